@@ -1,0 +1,87 @@
+#pragma once
+
+// Plain data describing the trainer windows of one program: what the window
+// code builds and what its tests compare against. The engine never reads it.
+// Places and sizes are in twips (15 twips to a pixel at 96 dots per inch).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "control.h"
+
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+    friend bool operator==(const TwipRect&, const TwipRect&) = default;
+};
+
+struct TwipPoint {
+    int left;
+    int top;
+    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+
+// A colour that is either fixed or taken from the system's palette.
+struct Paint {
+    enum class Source { fixed, system_button_text, system_button_face };
+    Source source = Source::fixed;
+    Rgb rgb{0, 0, 0};
+    friend bool operator==(const Paint&, const Paint&) = default;
+};
+
+enum class ControlKind { label, button, text_box };
+enum class Alignment { left, centre, right };
+
+// Sizes are the pixel equivalents of the point sizes at 96 dots per inch,
+// so that the layout does not depend on the display's DPI setting.
+struct FontSpec {
+    int pixel_size;
+    bool bold;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+struct ControlSpec {
+    Control name;
+    ControlKind kind;
+    TwipRect place;
+    bool visible_at_start;
+    std::string text;
+    FontSpec font;
+    Paint text_colour;
+    Paint background;
+    Alignment alignment;
+};
+
+struct MainWindowLayout {
+    std::string title;
+    TwipRect place;  // on the screen; the client area is the whole window
+    Rgb background;
+    // Every control, the lowest in the stacking order first.
+    std::vector<ControlSpec> controls;
+    // Tab order; hidden controls are skipped by the toolkit.
+    std::vector<Control> focus_order;
+    Control heading;
+    Control initial_focus;
+};
+
+struct RulesWindowLayout {
+    std::string title;
+    TwipRect client_area;  // on the screen
+};
+
+struct ScratchpadLayout {
+    std::string title;
+    TwipRect client_area;  // on the screen
+    TwipRect text_box;     // within the client area
+    FontSpec font;
+};
