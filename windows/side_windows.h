@@ -1,0 +1,27 @@
+#pragma once
+
+#include "trainer_profile.h"
+
+class QWidget;
+
+// The rules window and the scratchpad of one program: created on the first
+// press of their buttons, brought to the front by further presses.
+class SideWindows {
+public:
+    explicit SideWindows(const TrainerProfile& profile);
+    ~SideWindows();
+    SideWindows(const SideWindows&) = delete;
+    SideWindows& operator=(const SideWindows&) = delete;
+
+    void show_rules();
+    void show_scratchpad();
+    // Closes whatever is open, asking nothing.
+    void close_all();
+
+    // The open windows, or nullptr.
+    QWidget* rules_window() const;
+    QWidget* scratchpad_window() const;
+
+private:
+    const TrainerProfile& profile_;
+};
