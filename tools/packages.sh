@@ -1,0 +1,14 @@
+# The Debian packages that building and running the trainers need.
+run_packages=(
+    cmake g++ make pkg-config
+    qt6-base-dev libgl-dev libxcb1-dev
+    qt6-translations-l10n fonts-liberation2
+)
+# And what the test suite needs on top: GoogleTest, a private X server with
+# tools to drive it like a person would, and the sanitizer and leak tools.
+test_packages=(
+    "${run_packages[@]}"
+    libgtest-dev
+    xvfb xauth xdotool x11-utils x11-xkb-utils dbus
+    valgrind
+)
