@@ -1,8 +1,10 @@
 #pragma once
 
-#include "trainer_profile.h"
+#include <QPointer>
 
-class QWidget;
+#include "form2.h"
+#include "form3.h"
+#include "trainer_profile.h"
 
 // The rules window and the scratchpad of one program: created on the first
 // press of their buttons, brought to the front by further presses.
@@ -24,4 +26,7 @@ public:
 
 private:
     const TrainerProfile& profile_;
+    // Each window deletes itself when closed; the guards then read null.
+    QPointer<Form2> rules_;
+    QPointer<Form3> scratchpad_;
 };

@@ -1,0 +1,31 @@
+#include "form2.h"
+
+#include <QPainter>
+
+#include "keep_out_of_taskbar.h"
+#include "picture_painter.h"
+#include "twips.h"
+#include "window_layout.h"
+
+// A title and a close button, nothing else: no icon, no minimise, no maximise.
+constexpr Qt::WindowFlags rules_window_flags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+Form2::Form2(const RulesWindowLayout& layout, const RulesPicture& picture)
+    : QWidget(nullptr, rules_window_flags), picture_(rules_picture_image(picture))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromStdString(layout.title));
+    setAutoFillBackground(true);  // the palette's dialog colour beside the picture
+    const QRect client = twips_to_pixels(layout.client_area);
+    setFixedSize(client.size());
+    setGeometry(client);  // a framed window's geometry is its client area
+    keep_out_of_taskbar(*this);
+}
+
+void Form2::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_);
+}

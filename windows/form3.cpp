@@ -1,0 +1,30 @@
+#include "form3.h"
+
+#include <QPlainTextEdit>
+
+#include "trainer_icon.h"
+#include "twips.h"
+#include "window_layout.h"
+
+Form3::Form3(const ScratchpadLayout& layout) : QWidget(nullptr, Qt::Window), text1_(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromStdString(layout.title));
+    setWindowIcon(trainer_icon());
+    setGeometry(twips_to_pixels(layout.client_area));  // a framed window's geometry is its client area
+
+    // No layout: the box keeps its place and size however the window is resized.
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(twips_to_pixels(layout.text_box));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(layout.font.pixel_size);
+    font.setBold(layout.font.bold);
+    text1_->setFont(font);
+    text1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text1_->setFocus();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+struct RulesPicture;
+
+// Paints a rules picture at its natural size: the speckled paper, then the
+// lines, the arrows and the texts in Arial (Liberation Sans where Arial is
+// missing).
+QImage paint_rules_picture(const RulesPicture& picture);
+
+// The same image, painted on first use and kept for the life of the process,
+// so that a rules window opens without repainting its picture.
+const QImage& rules_picture_image(const RulesPicture& picture);
