@@ -1,0 +1,232 @@
+#include "form1.h"
+
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+
+#include "keep_out_of_taskbar.h"
+#include "trainer_icon.h"
+#include "twips.h"
+
+namespace {
+
+constexpr int timer1_period_ms = 1000;
+
+QColor to_qcolor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+QString to_qstring(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+Qt::Alignment horizontal(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::left: return Qt::AlignLeft;
+    case Alignment::right: return Qt::AlignRight;
+    case Alignment::centre: break;
+    }
+    return Qt::AlignHCenter;
+}
+
+QFont arial(const FontSpec& spec)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(spec.pixel_size);
+    font.setBold(spec.bold);
+    return font;
+}
+
+// A fixed colour goes into the widget's palette; a system colour stays as the
+// application's palette has it.
+void paint_role(QWidget& widget, QPalette::ColorRole role, const Paint& paint)
+{
+    if (paint.source != Paint::Source::fixed)
+        return;
+    QPalette palette = widget.palette();
+    palette.setColor(role, to_qcolor(paint.rgb));
+    widget.setPalette(palette);
+}
+
+QLabel* make_label(const ControlSpec& spec, QWidget* parent)
+{
+    auto* label = new QLabel(to_qstring(spec.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    // Top-aligned, so that a text longer than the box loses its last lines, not its first.
+    label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    paint_role(*label, QPalette::Window, spec.background);
+    paint_role(*label, QPalette::WindowText, spec.text_colour);
+    return label;
+}
+
+// A style's own bevel tints a coloured face (Fusion lightens it by a tenth and
+// adds a gradient), so the coloured buttons draw a flat face of exactly their
+// colour inside a two-pixel raised edge, sunken while pressed.
+QString raised_face_style(const QColor& face)
+{
+    return QStringLiteral(
+               "QPushButton { background-color: %1; border-style: solid; border-width: 2px;"
+               " border-color: #FFFFFF #404040 #404040 #FFFFFF; }"
+               "QPushButton:pressed { border-color: #404040 #FFFFFF #FFFFFF #404040; padding: 1px 0 0 1px; }"
+               "QPushButton:focus { outline: 1px dotted #000000; }")
+        .arg(face.name());
+}
+
+QPushButton* make_button(const ControlSpec& spec, QWidget* parent)
+{
+    auto* button = new QPushButton(to_qstring(spec.text), parent);
+    // Enter presses the focused button. Outside a dialog this makes no button the
+    // window's default, so Enter in the answer box still presses nothing.
+    button->setAutoDefault(true);
+    paint_role(*button, QPalette::ButtonText, spec.text_colour);
+    if (spec.background.source == Paint::Source::fixed)
+        button->setStyleSheet(raised_face_style(to_qcolor(spec.background.rgb)));
+    return button;
+}
+
+QLineEdit* make_text_box(const ControlSpec& spec, QWidget* parent)
+{
+    auto* text_box = new QLineEdit(to_qstring(spec.text), parent);
+    text_box->setAlignment(horizontal(spec.alignment) | Qt::AlignVCenter);
+    text_box->setMaxLength(std::numeric_limits<int>::max());
+    paint_role(*text_box, QPalette::Base, spec.background);
+    paint_role(*text_box, QPalette::Text, spec.text_colour);
+    return text_box;
+}
+
+}  // namespace
+
+Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), profile_(profile), side_windows_(profile)
+{
+    const MainWindowLayout& layout = profile.main_window;
+    setWindowTitle(to_qstring(layout.title));
+    setWindowIcon(trainer_icon());
+    setGeometry(twips_to_pixels(layout.place));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, to_qcolor(layout.background));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // Each new child lies above the ones made before it: the layout lists the lowest first.
+    for (const ControlSpec& spec : layout.controls)
+        controls_.emplace(spec.name, make_control(spec));
+    for (std::size_t i = 1; i < layout.focus_order.size(); ++i)
+        setTabOrder(control_widget(layout.focus_order[i - 1]), control_widget(layout.focus_order[i]));
+    if (QWidget* first = control_widget(layout.initial_focus))
+        first->setFocus();
+    keep_out_of_taskbar(*this);
+
+    session_ = std::make_unique<QuizSession>(profile_, *this, std::move(random));
+    connect_buttons();
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(timer1_period_ms);
+    connect(timer1_, &QTimer::timeout, this, [this] { session_->clock_tick(); });
+    timer1_->start();
+}
+
+Form1::~Form1()
+{
+    // The timer is a child and outlives the session by a moment; keep it silent.
+    timer1_->stop();
+}
+
+QWidget* Form1::make_control(const ControlSpec& spec)
+{
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+    case ControlKind::label: control = make_label(spec, this); break;
+    case ControlKind::button: control = make_button(spec, this); break;
+    case ControlKind::text_box: control = make_text_box(spec, this); break;
+    }
+    control->setObjectName(QLatin1String(control_name(spec.name)));
+    control->setFont(arial(spec.font));
+    control->setGeometry(twips_to_pixels(spec.place));
+    control->setVisible(spec.visible_at_start);
+    return control;
+}
+
+void Form1::connect_buttons()
+{
+    auto forward = [this](Control control, auto action) {
+        if (auto* button = qobject_cast<QPushButton*>(control_widget(control)))
+            connect(button, &QPushButton::clicked, this, action);
+    };
+    forward(Control::Command1, [this] { session_->start_test(); });
+    forward(Control::Command2, [this] { session_->check_answer(); });
+    forward(Control::Command3, [this] { session_->finish_test(); });
+    forward(Control::Command4, [this] { session_->next_question(); });
+    forward(Control::Command5, [this] { side_windows_.show_rules(); });
+    forward(Control::Command6, [this] { side_windows_.show_scratchpad(); });
+}
+
+QWidget* Form1::control_widget(Control control) const
+{
+    auto it = controls_.find(control);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget& Form1::widget(Control control) const
+{
+    QWidget* found = control_widget(control);
+    if (!found)
+        throw std::logic_error(std::string("the window has no control ") + control_name(control));
+    return *found;
+}
+
+void Form1::set_caption(Control control, const std::string& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(&widget(control)))
+        label->setText(to_qstring(text));
+}
+
+void Form1::set_visible(Control control, bool visible)
+{
+    widget(control).setVisible(visible);
+}
+
+void Form1::move_to(Control control, int left, int top)
+{
+    widget(control).move(twips_to_pixels(TwipPoint{left, top}));
+}
+
+std::string Form1::answer_text()
+{
+    return static_cast<QLineEdit&>(widget(Control::Text1)).text().toStdString();
+}
+
+void Form1::set_answer_text(const std::string& text)
+{
+    static_cast<QLineEdit&>(widget(Control::Text1)).setText(to_qstring(text));
+}
+
+void Form1::set_timer_enabled(bool enabled)
+{
+    if (enabled)
+        timer1_->start();
+    else
+        timer1_->stop();
+}
+
+void Form1::show_message(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::Information, to_qstring(title), to_qstring(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void Form1::end_program()
+{
+    timer1_->stop();
+    side_windows_.close_all();
+    close();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "control.h"
+#include "quiz_session.h"
+#include "quiz_view.h"
+#include "random_source.h"
+#include "side_windows.h"
+#include "trainer_profile.h"
+
+class QTimer;
+
+// The main window of a trainer: the controls of the program's layout, the one
+// QuizSession of the run, and the QuizView through which that session changes
+// the screen. Clicks and timer ticks go straight to the session.
+class Form1 final : public QWidget, public QuizView {
+    Q_OBJECT
+
+public:
+    explicit Form1(const TrainerProfile& profile,
+                   std::unique_ptr<RandomSource> random = make_clock_seeded_random());
+    ~Form1() override;
+
+    const QuizSession& session() const { return *session_; }
+    // The widget of a control of the layout; nullptr for Timer1 and for
+    // controls the program has not got.
+    QWidget* control_widget(Control control) const;
+    QTimer& timer1() const { return *timer1_; }
+    SideWindows& side_windows() { return side_windows_; }
+
+    void set_caption(Control control, const std::string& text) override;
+    void set_visible(Control control, bool visible) override;
+    void move_to(Control control, int left, int top) override;
+    std::string answer_text() override;
+    void set_answer_text(const std::string& text) override;
+    void set_timer_enabled(bool enabled) override;
+    void show_message(const std::string& text, const std::string& title) override;
+    void end_program() override;
+
+private:
+    QWidget* make_control(const ControlSpec& spec);
+    void connect_buttons();
+    QWidget& widget(Control control) const;
+
+    const TrainerProfile& profile_;
+    std::map<Control, QWidget*> controls_;
+    QTimer* timer1_ = nullptr;
+    SideWindows side_windows_;
+    std::unique_ptr<QuizSession> session_;
+};

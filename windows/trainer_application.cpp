@@ -1,0 +1,41 @@
+#include "trainer_application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "form1.h"
+#include "trainer_icon.h"
+#include "trainer_profile.h"
+
+void prepare_trainer_application(QApplication& application)
+{
+    // The message box's button and the answer box's context menu speak the
+    // pupil's language whatever the system's locale.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    // Liberation Sans has Arial's metrics, so the texts fill their boxes as intended.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+
+    // Fusion paints a button's face from its palette and keeps the raised edge,
+    // which the green buttons need.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+
+    QApplication::setWindowIcon(trainer_icon());
+}
+
+int run_trainer(int argc, char** argv, const TrainerProfile& profile)
+{
+    QApplication application(argc, argv);
+    prepare_trainer_application(application);
+    Form1 window(profile);
+    window.show();
+    return QApplication::exec();
+}
