@@ -128,6 +128,8 @@ Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random
     connect_buttons();
 
     timer1_ = new QTimer(this);
+    // A coarse timer may stretch each period by 5 per cent; the clock would run slow.
+    timer1_->setTimerType(Qt::PreciseTimer);
     timer1_->setInterval(timer1_period_ms);
     connect(timer1_, &QTimer::timeout, this, [this] { session_->clock_tick(); });
     timer1_->start();

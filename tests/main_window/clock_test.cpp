@@ -1,0 +1,87 @@
+// Timer1 and the clock labels. The test makes the timer tick itself, so that
+// no second has to pass.
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "profiles.h"
+#include "pupil.h"
+
+namespace {
+
+void tick(Form1& window, int times)
+{
+    for (int i = 0; i < times; ++i)
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window.timer1(), "timeout", Qt::DirectConnection));
+}
+
+std::map<std::string, QString> label_texts(const Form1& window)
+{
+    std::map<std::string, QString> texts;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        texts[label->objectName().toStdString()] = label->text();
+    return texts;
+}
+
+TEST(MainWindowClock, TimerTicksEverySecondFromTheWindowsCreation)
+{
+    Form1 window(radix_quiz_1_profile());
+    const QTimer& timer = window.timer1();
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_FALSE(timer.isSingleShot());
+    EXPECT_EQ(timer.interval(), 1000);
+    EXPECT_GT(timer.remainingTime(), 0);
+    EXPECT_LE(timer.remainingTime(), 1000) << "the first tick one second after creation";
+    Pupil pupil(window);
+    EXPECT_EQ(pupil.caption(Control::Label11), "") << "blank until the first tick";
+    EXPECT_EQ(pupil.caption(Control::Label13), "");
+}
+
+struct ClockCase {
+    int ticks;
+    QString minutes;
+    QString seconds;
+};
+
+class MainWindowClockReads : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(MainWindowClockReads, MinutesAndSecondsWithoutFilling)
+{
+    Form1 window(radix_quiz_3_profile());
+    const auto before = label_texts(window);
+    tick(window, GetParam().ticks);
+    Pupil pupil(window);
+    EXPECT_EQ(pupil.caption(Control::Label11), GetParam().minutes);
+    EXPECT_EQ(pupil.caption(Control::Label13), GetParam().seconds);
+    auto after = label_texts(window);
+    after["Label11"] = before.at("Label11");
+    after["Label13"] = before.at("Label13");
+    EXPECT_EQ(after, before) << "a tick changes no other label";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, MainWindowClockReads,
+                         testing::Values(ClockCase{1, "0", "1"}, ClockCase{59, "0", "59"}, ClockCase{60, "1", "0"},
+                                         ClockCase{65, "1", "5"}, ClockCase{3600, "60", "0"},
+                                         ClockCase{4503, "75", "3"}),
+                         [](const testing::TestParamInfo<ClockCase>& info) {
+                             return "after_" + std::to_string(info.param.ticks) + "_ticks";
+                         });
+
+TEST(MainWindowClock, KeepsCountingWhileAMessageBoxIsOpen)
+{
+    auto window = open_main_window(radix_quiz_2_profile());
+    Pupil pupil(*window);
+    MessageBoxAnswerer answers(*window);
+    QString seconds_while_open;
+    answers.while_open = [&] {
+        tick(*window, 2);
+        seconds_while_open = pupil.caption(Control::Label13);
+    };
+    const int code = run_in_event_loop([&] { pupil.click(Control::Command2); }, [] { return false; });
+    EXPECT_EQ(code, scenario_left_program_running);
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(seconds_while_open, "2");
+}
+
+}  // namespace

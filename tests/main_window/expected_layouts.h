@@ -1,0 +1,62 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QString>
+#include <Qt>
+
+struct TrainerProfile;
+
+// The main windows as the pupil must see them, written out again from the
+// trainers' tables (twips, point sizes as pixels) rather than taken from the
+// layout code, so that a wrong value there shows up here.
+
+enum class ExpectedKind { label, button, text_box };
+
+struct ExpectedControl {
+    std::string name;  // "Label15", "Command1", "Text1"
+    ExpectedKind kind;
+    int left, top, width, height;  // twips
+    bool visible;
+    QString text;
+    int pixel_size;
+    bool bold;
+    std::optional<QColor> text_colour;  // nullopt: the system's button-text colour
+    std::optional<QColor> background;   // nullopt: the system's button face
+    Qt::Alignment alignment;            // horizontal
+};
+
+struct ExpectedWindow {
+    std::string program;  // "radix-quiz-3"
+    QString title;
+    int left, top, width, height;  // twips
+    std::vector<ExpectedControl> controls;
+    std::vector<std::string> labels_top_first;
+};
+
+struct ProgramUnderTest {
+    std::string program;
+    const TrainerProfile& (*profile)();
+};
+
+void PrintTo(const ProgramUnderTest& program, std::ostream* out);
+
+const std::vector<ProgramUnderTest>& programs_under_test();
+// For "radix-quiz-1" to "radix-quiz-3".
+ExpectedWindow expected_window(const std::string& program);
+const ExpectedControl& expected_control(const ExpectedWindow& window, const std::string& name);
+
+namespace expected_colour {
+inline const QColor dark_green{0, 128, 0};
+inline const QColor white{255, 255, 255};
+inline const QColor pale_green{192, 255, 192};
+inline const QColor button_green{0, 192, 0};
+inline const QColor ink_green{0, 64, 0};
+}  // namespace expected_colour
+
+// Twips to pixels at 96 dots per inch.
+constexpr int px(int twips) { return twips / 15; }

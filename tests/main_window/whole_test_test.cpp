@@ -1,0 +1,233 @@
+// Whole tests taken through the real widgets: clicks and keys as the pupil
+// gives them, answers typed from the program's bank, message boxes answered,
+// up to the grade and the end of the program.
+#include <algorithm>
+#include <cctype>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "expected_layouts.h"
+#include "pupil.h"
+
+namespace {
+
+const QString attention = "Внимание!";
+const QString press_start = "Нажмите кнопку НАЧАТЬ ТЕСТ    ";
+const QString press_check = "Нажмите кнопку ПРОВЕРИТЬ    ";
+const QString enter_answer = "Введите ответ    ";
+
+std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info)
+{
+    std::string name = info.param.program;
+    std::erase(name, '-');
+    return name;
+}
+
+const QuestionEntry* entry_shown(const TrainerProfile& profile, const QString& prompt)
+{
+    for (const QuestionEntry& entry : profile.bank->entries())
+        if (QString::fromStdString(entry.prompt) == prompt)
+            return &entry;
+    return nullptr;
+}
+
+// Wrong in the ways pupils are: a leading zero, a trailing blank, small hex letters.
+std::string wrong_answer(const std::string& right, int variant)
+{
+    if (variant == 2 && std::any_of(right.begin(), right.end(), [](char c) { return c >= 'A' && c <= 'F'; })) {
+        std::string lower = right;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        return lower;
+    }
+    return variant == 1 ? right + " " : "0" + right;
+}
+
+bool no_window_left_on_screen()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+void expect_message(const std::vector<SeenMessage>& seen, std::size_t index, const QString& text)
+{
+    ASSERT_GT(seen.size(), index) << "no message box for \"" << text.toStdString() << "\"";
+    const SeenMessage& message = seen[index];
+    EXPECT_EQ(message.text, text);
+    EXPECT_EQ(message.title, attention);
+    EXPECT_TRUE(message.information_icon);
+    EXPECT_EQ(message.button_count, 1);
+    EXPECT_TRUE(message.modal);
+    EXPECT_TRUE(message.over_main_window);
+}
+
+class WholeTestByMouse : public testing::TestWithParam<ProgramUnderTest> {};
+
+TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
+{
+    const TrainerProfile& profile = GetParam().profile();
+    const ExpectedWindow expected = expected_window(GetParam().program);
+    const ExpectedControl& heading = expected_control(expected, expected.labels_top_first.front());
+    const int count = profile.question_count;
+    auto window = open_main_window(profile);
+    Pupil pupil(*window);
+    MessageBoxAnswerer answers(*window);
+    QWidget* heading_widget = window->control_widget(control_named(heading.name));
+    const QRect heading_box(px(heading.left), px(heading.top), px(heading.width), px(heading.height));
+    int errors = 0;
+
+    const int code = run_in_event_loop(
+        [&] {
+            // Before Start: the typed text stays, Check is refused.
+            pupil.type_answer("5");
+            pupil.click(Control::Command2);
+            expect_message(answers.seen(), 0, press_start);
+            EXPECT_EQ(pupil.answer_text(), "5");
+
+            pupil.click(Control::Command1);
+            EXPECT_FALSE(window->control_widget(Control::Command1)->isVisible());
+            EXPECT_EQ(pupil.answer_text(), "") << "Start clears the answer box";
+            EXPECT_EQ(pupil.caption(Control::Label4), "");
+            pupil.click(Control::Command3);
+            expect_message(answers.seen(), 1, press_check);
+
+            for (int number = 1; number <= count; ++number) {
+                SCOPED_TRACE("question " + std::to_string(number));
+                EXPECT_EQ(pupil.caption(Control::Label6), QString::number(number));
+                const QuestionEntry* entry = entry_shown(profile, pupil.caption(Control::Label1));
+                ASSERT_NE(entry, nullptr) << "Label1 shows no prompt of the bank: "
+                                          << pupil.caption(Control::Label1).toStdString();
+                for (const HintLabel& hint : profile.hint_labels)
+                    EXPECT_EQ(window->control_widget(hint.label)->isVisible(), entry->hint == hint.hint)
+                        << control_name(hint.label);
+                EXPECT_TRUE(heading_widget->isVisible());
+                EXPECT_EQ(heading_widget->geometry(), heading_box);
+
+                if (number == 2) {
+                    pupil.click(Control::Command2);
+                    expect_message(answers.seen(), 2, enter_answer);
+                    pupil.click(Control::Command4);
+                    expect_message(answers.seen(), 3, press_check);
+                    EXPECT_EQ(pupil.caption(Control::Label6), "2") << "the question stays";
+                }
+                const bool wrong = number % 10 == 3;
+                pupil.type_answer(wrong ? wrong_answer(entry->answer, number / 10 % 3) : entry->answer);
+                pupil.click(Control::Command2);
+                errors += wrong;
+                EXPECT_EQ(pupil.caption(Control::Label2), wrong ? "Ошибка" : "Правильно");
+                EXPECT_EQ(pupil.caption(Control::Label4), QString::number(errors));
+                if (number == 4) {
+                    // Corrections after Check count for nothing.
+                    pupil.type_answer("0");
+                    pupil.click(Control::Command2);
+                    EXPECT_EQ(pupil.caption(Control::Label2), "Правильно");
+                    EXPECT_EQ(pupil.caption(Control::Label4), QString::number(errors));
+                }
+                if (number < count)
+                    pupil.click(Control::Command4);
+            }
+            // The last question took Next out of the window and moved Check.
+            QWidget* next = window->control_widget(Control::Command4);
+            EXPECT_TRUE(next->isVisible());
+            EXPECT_FALSE(window->rect().intersects(next->geometry())) << "Next is out of view";
+            EXPECT_EQ(window->control_widget(Control::Command2)->pos(),
+                      QPoint(px(profile.last_question_check_position.left),
+                             px(profile.last_question_check_position.top)));
+
+            const std::size_t messages_before_exit = answers.seen().size();
+            pupil.click(Control::Command3);
+            EXPECT_EQ(answers.seen().size(), messages_before_exit) << "the results need no message";
+            // Worked out by hand: 6 errors; 53 of 59 right is 89.8 per cent, 54 of 60 is 90.
+            EXPECT_EQ(pupil.caption(Control::Label1), count == 59 ? "Ваша оценка: 4" : "Ваша оценка: 5");
+            EXPECT_EQ(window->control_widget(Control::Label1)->pos(), QPoint(px(300), px(2200)));
+            EXPECT_FALSE(window->control_widget(Control::Text1)->isVisible());
+            EXPECT_FALSE(window->control_widget(Control::Command2)->isVisible());
+            EXPECT_FALSE(window->control_widget(Control::Command4)->isVisible());
+            EXPECT_EQ(pupil.caption(Control::Label7), "");
+            EXPECT_EQ(pupil.caption(Control::Label6), QString::number(count));
+            EXPECT_FALSE(window->timer1().isActive()) << "the clock stops with the results";
+            for (const HintLabel& hint : profile.hint_labels)
+                EXPECT_EQ(window->control_widget(hint.label)->pos(),
+                          QPoint(px(profile.results_hint_position->left), px(profile.results_hint_position->top)));
+
+            pupil.click(Control::Command3);
+        },
+        [&] { return window->session().program_ended(); });
+
+    EXPECT_EQ(code, 0) << "the event loop ends with the program's exit status";
+    EXPECT_EQ(answers.seen().size(), 4u);
+    EXPECT_EQ(window->session().error_count(), 6);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(no_window_left_on_screen());
+}
+
+TEST_P(WholeTestByMouse, ExitBeforeStartEndsAtOnceWithTheSideWindows)
+{
+    auto window = open_main_window(GetParam().profile());
+    Pupil pupil(*window);
+    MessageBoxAnswerer answers(*window);
+    const int code = run_in_event_loop(
+        [&] {
+            pupil.click(Control::Command5);
+            pupil.click(Control::Command6);
+            ASSERT_NE(window->side_windows().rules_window(), nullptr);
+            ASSERT_NE(window->side_windows().scratchpad_window(), nullptr);
+            EXPECT_TRUE(window->side_windows().scratchpad_window()->isVisible());
+            pupil.click(Control::Command3);
+        },
+        [&] { return window->session().program_ended(); });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(answers.seen().empty()) << "no grade and no message";
+    EXPECT_TRUE(no_window_left_on_screen()) << "the side windows close with the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, WholeTestByMouse, testing::ValuesIn(programs_under_test()), program_name);
+
+TEST(WholeTestByKeyboard, TabSpaceAndEnterAloneCarryATestToItsEnd)
+{
+    const ProgramUnderTest& program = programs_under_test()[1];
+    ASSERT_EQ(program.program, "radix-quiz-2");
+    const TrainerProfile& profile = program.profile();
+    auto window = open_main_window(profile);
+    Pupil pupil(*window);
+    MessageBoxAnswerer answers(*window, MessageBoxAnswerer::By::keyboard);
+
+    const int code = run_in_event_loop(
+        [&] {
+            ASSERT_EQ(pupil.focused(), Control::Command1);
+            pupil.press(Qt::Key_Space);
+            ASSERT_TRUE(window->session().test_started());
+            // Enter on Next before Check: refused, and the box is closed by Enter as well.
+            pupil.tab_to(Control::Command4);
+            pupil.press(Qt::Key_Return);
+            expect_message(answers.seen(), 0, press_check);
+            for (int number = 1; number <= 5; ++number) {
+                SCOPED_TRACE("question " + std::to_string(number));
+                const QuestionEntry* entry = entry_shown(profile, pupil.caption(Control::Label1));
+                ASSERT_NE(entry, nullptr);
+                pupil.tab_to(Control::Text1);
+                pupil.type_keys(number == 3 ? entry->answer + " " : entry->answer);
+                pupil.tab_to(Control::Command2);
+                pupil.press(number % 2 ? Qt::Key_Return : Qt::Key_Enter);
+                EXPECT_EQ(pupil.caption(Control::Label2), number == 3 ? "Ошибка" : "Правильно");
+                if (number < 5) {
+                    pupil.tab_to(Control::Command4);
+                    pupil.press(Qt::Key_Space);
+                    EXPECT_EQ(pupil.caption(Control::Label6), QString::number(number + 1));
+                }
+            }
+            pupil.tab_to(Control::Command3);
+            pupil.press(Qt::Key_Space);
+            EXPECT_EQ(pupil.caption(Control::Label1), "Ваша оценка: 4") << "4 of 5 right is 80 per cent";
+            pupil.press(Qt::Key_Return);
+        },
+        [&] { return window->session().program_ended(); });
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(answers.seen().size(), 1u);
+    EXPECT_TRUE(no_window_left_on_screen());
+}
+
+}  // namespace
