@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 #include <QApplication>
@@ -118,6 +117,9 @@ Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random
     // Each new child lies above the ones made before it: the layout lists the lowest first.
     for (const ControlSpec& spec : layout.controls)
         controls_.emplace(spec.name, make_control(spec));
+    // Every layout has its answer box; the session reads and clears it.
+    answer_box_ = qobject_cast<QLineEdit*>(control_widget(Control::Text1));
+    Q_ASSERT(answer_box_);
     for (std::size_t i = 1; i < layout.focus_order.size(); ++i)
         setTabOrder(control_widget(layout.focus_order[i - 1]), control_widget(layout.focus_order[i]));
     if (QWidget* first = control_widget(layout.initial_focus))
@@ -176,38 +178,38 @@ QWidget* Form1::control_widget(Control control) const
     return it == controls_.end() ? nullptr : it->second;
 }
 
-QWidget& Form1::widget(Control control) const
-{
-    QWidget* found = control_widget(control);
-    if (!found)
-        throw std::logic_error(std::string("the window has no control ") + control_name(control));
-    return *found;
-}
-
 void Form1::set_caption(Control control, const std::string& text)
 {
-    if (auto* label = qobject_cast<QLabel*>(&widget(control)))
+    if (auto* label = qobject_cast<QLabel*>(control_widget(control)))
         label->setText(to_qstring(text));
 }
 
+// The session names only controls that its profile's layout has; a call for
+// any other is a fault of the profile, caught by the debug build.
 void Form1::set_visible(Control control, bool visible)
 {
-    widget(control).setVisible(visible);
+    QWidget* widget = control_widget(control);
+    Q_ASSERT(widget);
+    if (widget)
+        widget->setVisible(visible);
 }
 
 void Form1::move_to(Control control, int left, int top)
 {
-    widget(control).move(twips_to_pixels(TwipPoint{left, top}));
+    QWidget* widget = control_widget(control);
+    Q_ASSERT(widget);
+    if (widget)
+        widget->move(twips_to_pixels(TwipPoint{left, top}));
 }
 
 std::string Form1::answer_text()
 {
-    return static_cast<QLineEdit&>(widget(Control::Text1)).text().toStdString();
+    return answer_box_->text().toStdString();
 }
 
 void Form1::set_answer_text(const std::string& text)
 {
-    static_cast<QLineEdit&>(widget(Control::Text1)).setText(to_qstring(text));
+    answer_box_->setText(to_qstring(text));
 }
 
 void Form1::set_timer_enabled(bool enabled)

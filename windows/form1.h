@@ -13,6 +13,7 @@
 #include "side_windows.h"
 #include "trainer_profile.h"
 
+class QLineEdit;
 class QTimer;
 
 // The main window of a trainer: the controls of the program's layout, the one
@@ -45,10 +46,10 @@ public:
 private:
     QWidget* make_control(const ControlSpec& spec);
     void connect_buttons();
-    QWidget& widget(Control control) const;
 
     const TrainerProfile& profile_;
     std::map<Control, QWidget*> controls_;
+    QLineEdit* answer_box_ = nullptr;
     QTimer* timer1_ = nullptr;
     SideWindows side_windows_;
     std::unique_ptr<QuizSession> session_;

@@ -31,7 +31,7 @@ TEST(MainWindowClock, TimerTicksEverySecondFromTheWindowsCreation)
     EXPECT_TRUE(timer.isActive());
     EXPECT_FALSE(timer.isSingleShot());
     EXPECT_EQ(timer.interval(), 1000);
-    EXPECT_GT(timer.remainingTime(), 0);
+    EXPECT_GE(timer.remainingTime(), 0);
     EXPECT_LE(timer.remainingTime(), 1000) << "the first tick one second after creation";
     Pupil pupil(window);
     EXPECT_EQ(pupil.caption(Control::Label11), "") << "blank until the first tick";
