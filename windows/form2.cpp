@@ -6,10 +6,14 @@
 #include "picture_painter.h"
 #include "twips.h"
 #include "window_layout.h"
+#include "x11_fixed_dialog_frame.h"
 
 // A title and a close button, nothing else: no icon, no minimise, no maximise.
+// An ordinary window rather than a Qt::Dialog: Qt makes an ownerless dialog
+// transient for the whole program on X11, and the window manager would then
+// keep it above the main window, which a click must bring to the front.
 constexpr Qt::WindowFlags rules_window_flags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 Form2::Form2(const RulesWindowLayout& layout, const RulesPicture& picture)
     : QWidget(nullptr, rules_window_flags), picture_(rules_picture_image(picture))
@@ -21,6 +25,7 @@ Form2::Form2(const RulesWindowLayout& layout, const RulesPicture& picture)
     const QRect client = twips_to_pixels(layout.client_area);
     setFixedSize(client.size());
     setGeometry(client);  // a framed window's geometry is its client area
+    make_fixed_dialog_frame(*this);
     keep_out_of_taskbar(*this);
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ protected:
     SideWindows side_{GetParam().profile()};
 };
 
-TEST_P(SideWindowsOfProgram, RulesWindowIsAFixedOwnerlessDialogAtItsPlace)
+TEST_P(SideWindowsOfProgram, RulesWindowIsAFixedOwnerlessWindowAtItsPlace)
 {
     const ProgramCase& c = GetParam();
     EXPECT_EQ(side_.rules_window(), nullptr) << "open before the first press";
@@ -82,8 +83,12 @@ TEST_P(SideWindowsOfProgram, RulesWindowIsAFixedOwnerlessDialogAtItsPlace)
     ASSERT_NE(rules, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rules));
 
+    // A plain window with a customised title bar: an ownerless Qt::Dialog
+    // would be made transient for the whole program and stay above it.
     const Qt::WindowFlags flags = rules->windowFlags();
-    EXPECT_EQ(rules->windowType(), Qt::Dialog);
+    EXPECT_EQ(rules->windowType(), Qt::Window);
+    ASSERT_NE(rules->windowHandle(), nullptr);
+    EXPECT_EQ(rules->windowHandle()->transientParent(), nullptr);
     EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     // Qt adds WindowSystemMenuHint to any window with a close button.
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint))

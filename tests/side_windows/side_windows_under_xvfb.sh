@@ -1,0 +1,179 @@
+#!/bin/bash
+# Starts each trainer on a private X server, presses "Правила" twice and
+# "Черновик" once, and checks what the window system sees of the side
+# windows: their client areas at their places, the rules window fixed, out of
+# the taskbar, owned by nobody and without a window menu or icon, the
+# scratchpad an ordinary window with all its buttons; then "Выход" must take
+# every window of the program away.
+# Usage: side_windows_under_xvfb.sh DIRECTORY_OF_THE_PROGRAMS
+# Exit status 77 (skipped) when Xvfb or an X tool is missing.
+set -u
+
+programs_dir=$1
+for tool in Xvfb xdotool xwininfo xprop; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+chmod 700 "$work"
+export XDG_RUNTIME_DIR=$work
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the pipe.
+coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2> /dev/null; }
+xvfb_pid=$XVFB_PID
+if ! read -r -t 30 -u "${XVFB[0]}" display_number; then
+    echo "FAIL: Xvfb did not start"
+    exit 1
+fi
+export DISPLAY=":$display_number"
+
+if command -v dbus-run-session > /dev/null; then
+    launcher=(dbus-run-session --)
+else
+    launcher=()
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+fi
+
+failures=0
+fail() {
+    echo "FAIL: $program: $*"
+    failures=$((failures + 1))
+}
+
+# Left, top, width and height in pixels, as xwininfo reports them.
+geometry_of() {
+    xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+        /Width/ {w=$2} /Height/ {h=$2} END {printf "%d %d %d %d", x, y, w, h}'
+}
+
+twips_to_pixels() {
+    echo "$(($1 / 15)) $(($2 / 15)) $(($3 / 15)) $(($4 / 15))"
+}
+
+# The functions and decorations fields of _MOTIF_WM_HINTS, or "all" where
+# the window leaves a field to the window manager.
+motif_of() {
+    local line
+    line=$(xprop -id "$1" _MOTIF_WM_HINTS)
+    if [[ $line != *=* ]]; then
+        echo "all all"
+        return
+    fi
+    local fields
+    IFS=', ' read -r -a fields <<< "${line#*= }"
+    local functions=all decorations=all
+    (((fields[0] & 1) != 0)) && functions=$((fields[1]))
+    (((fields[0] & 2) != 0)) && decorations=$((fields[2]))
+    echo "$functions $decorations"
+}
+
+has_bits() { [ "$1" = all ] || (((($1) & ($2)) == ($2))); }
+lacks_bits() { [ "$1" != all ] && (((($1) & ($2)) == 0)); }
+
+# A click at the middle of a control of the main window, its box in twips.
+press() {
+    local window=$1 left=$2 top=$3 width=$4 height=$5
+    xdotool mousemove --window "$window" $(((left + width / 2) / 15)) $(((top + height / 2) / 15))
+    xdotool click 1
+}
+
+visible_count() {
+    xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l
+}
+
+# program, main title, rules title, rules client area, scratchpad client area (twips), Exit left
+check_program() {
+    program=$1
+    local main_title=$2 rules_title=$3
+    local rules_area=("$4" "$5" "$6" "$7") pad_area=("$8" "$9" "${10}" "${11}")
+    local exit_left=${12}
+    local pad_title="Черновик для вычислений"
+
+    timeout 60 "${launcher[@]}" "$programs_dir/$program" > "$work/$program.log" 2>&1 &
+    local pid=$!
+    local main
+    main=$(timeout 30 xdotool search --sync --onlyvisible --name "$main_title" | head -n 1)
+    if [ -z "$main" ]; then
+        fail "no main window"
+        kill "$pid" 2> /dev/null
+        wait "$pid"
+        return
+    fi
+
+    press "$main" 360 4800 1335 255
+    local rules
+    rules=$(timeout 20 xdotool search --sync --onlyvisible --name "$rules_title" | head -n 1)
+    if [ -z "$rules" ]; then
+        fail "\"Правила\" opened no window titled \"$rules_title\""
+    else
+        local expected
+        expected=$(twips_to_pixels "${rules_area[@]}")
+        [ "$(geometry_of "$rules")" = "$expected" ] || fail "rules window at $(geometry_of "$rules"), expected $expected"
+        xprop -id "$rules" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+            fail "rules window in the taskbar"
+        xprop -id "$rules" WM_TRANSIENT_FOR | grep -q 'not found' ||
+            fail "rules window has an owner: $(xprop -id "$rules" WM_TRANSIENT_FOR)"
+        xprop -id "$rules" _NET_WM_ICON | grep -q 'not found' || fail "rules window has an icon"
+        local size="$((rules_area[2] / 15)) by $((rules_area[3] / 15))"
+        local hints
+        hints=$(xprop -id "$rules" WM_NORMAL_HINTS)
+        echo "$hints" | grep -q "minimum size: $size" && echo "$hints" | grep -q "maximum size: $size" ||
+            fail "rules window can be resized: $hints"
+        read -r functions decorations <<< "$(motif_of "$rules")"
+        # Functions: resize 0x2, minimise 0x8, maximise 0x10, close 0x20.
+        # Decorations: resize handles 0x4, title 0x8, menu 0x10, minimise 0x20, maximise 0x40.
+        lacks_bits "$functions" 0x1a && has_bits "$functions" 0x20 && lacks_bits "$decorations" 0x74 &&
+            has_bits "$decorations" 0x8 || fail "rules window frame: functions $functions, decorations $decorations"
+
+        press "$main" 360 4800 1335 255
+    fi
+
+    press "$main" 360 5160 1335 255
+    local pad
+    pad=$(timeout 20 xdotool search --sync --onlyvisible --name "$pad_title" | head -n 1)
+    if [ -z "$pad" ]; then
+        fail "\"Черновик\" opened no window titled \"$pad_title\""
+    else
+        local expected
+        expected=$(twips_to_pixels "${pad_area[@]}")
+        [ "$(geometry_of "$pad")" = "$expected" ] || fail "scratchpad at $(geometry_of "$pad"), expected $expected"
+        xprop -id "$pad" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && fail "scratchpad out of the taskbar"
+        xprop -id "$pad" WM_TRANSIENT_FOR | grep -q 'not found' || fail "scratchpad has an owner"
+        xprop -id "$pad" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "scratchpad has no icon"
+        read -r functions decorations <<< "$(motif_of "$pad")"
+        has_bits "$functions" 0x3a && has_bits "$decorations" 0x7c ||
+            fail "scratchpad frame: functions $functions, decorations $decorations"
+    fi
+
+    # The program handles the clicks in order: once the scratchpad is there,
+    # the second press of "Правила" has been handled too.
+    [ -z "$rules" ] || [ "$(visible_count "$rules_title")" -eq 1 ] ||
+        fail "a second press opened a second rules window"
+
+    # Exit before Start ends the program at once, side windows included.
+    press "$main" "$exit_left" 4800 1935 495
+    wait "$pid"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
+    [ "$(visible_count "$rules_title")" -eq 0 ] || fail "the rules window stayed on the screen"
+    [ "$(visible_count "$pad_title")" -eq 0 ] || fail "the scratchpad stayed on the screen"
+    echo "checked $program"
+}
+
+check_program radix-quiz-1 "Системы счисления 1" "Перевод чисел из 10-ой системы счисления в 2-ую и обратно" \
+    1035 6495 6780 4695 8130 6510 6060 1500 2520
+check_program radix-quiz-2 "Системы счисления 2" "Перевод чисел из 10-ой системы счисления в 8-ую, 16-ую и обратно" \
+    240 7860 12690 3120 9510 5910 5535 1755 2760
+check_program radix-quiz-3 "Системы счисления 3" "Перевод чисел из 2-ой системы счисления в 8-ую, 16-ую и обратно" \
+    45 6300 9735 4815 9705 6315 5415 1695 2760
+
+[ "$failures" -eq 0 ]
