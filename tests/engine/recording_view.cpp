@@ -46,6 +46,8 @@ void RecordingView::set_timer_enabled(bool enabled)
 void RecordingView::show_message(const std::string& text, const std::string& title)
 {
     log("show_message " + text + "|" + title);
+    if (while_message_open)
+        while_message_open();
 }
 
 void RecordingView::end_program()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +33,9 @@ public:
     bool timer_enabled = true;
     bool ended = false;
     int calls_after_end = 0;
+    // Runs while a message box is open, before it is closed: the window's timer
+    // keeps ticking then, which a test can replay here.
+    std::function<void()> while_message_open;
 
     // The log since the last call of this, and a fresh log from here on.
     std::vector<std::string> take_calls() { return std::exchange(calls, {}); }
