@@ -96,6 +96,32 @@ std::vector<ControlSpec> base_controls()
     };
 }
 
+// What screen readers say of the controls whose visible text does not say what
+// they are. The captions, the heading, the hints and the credit are read as
+// they stand. The value labels get their meaning as the name; the window
+// reads their current text out as the description, so that an empty one
+// still says what it is for.
+struct AccessibleText {
+    Control control;
+    const char* name;
+    const char* description;
+};
+
+const AccessibleText accessible_texts[] = {
+    {Control::Label6, "Номер вопроса", ""},
+    {Control::Label4, "Число ошибок", ""},
+    {Control::Label11, "Минуты", ""},
+    {Control::Label13, "Секунды", ""},
+    {Control::Label1, "Вопрос", ""},
+    {Control::Label2, "Результат проверки", ""},
+    {Control::Label7, "Примечание", ""},
+    {Control::Text1, "Ответ", "Введите ответ на вопрос"},
+    {Control::Command2, "", "Проверяет введённый ответ"},
+    {Control::Command3, "", "Показывает оценку или закрывает программу"},
+    {Control::Command5, "", "Открывает окно с примерами перевода чисел"},
+    {Control::Command6, "", "Открывает черновик для вычислений"},
+};
+
 // Where a program differs from radix-quiz-3.
 struct ProgramDifferences {
     std::string title;
@@ -144,6 +170,11 @@ MainWindowLayout build(ProgramDifferences differences)
         layout.controls.push_back(find(controls, name));
     if (layout.controls.size() != controls.size())
         throw std::logic_error("the stacking order leaves out a control");
+    for (const AccessibleText& text : accessible_texts) {
+        ControlSpec& spec = find(layout.controls, text.control);
+        spec.accessible_name = text.name;
+        spec.accessible_description = text.description;
+    }
     layout.focus_order = {Control::Command1, Control::Command2, Control::Command3, Control::Command4,
                           Control::Text1,    Control::Command5, Control::Command6};
     layout.heading = differences.heading.name;

@@ -60,6 +60,11 @@ struct ControlSpec {
     Paint text_colour;
     Paint background;
     Alignment alignment;
+    // What a screen reader says where the visible text does not say it. A
+    // label with a name of its own shows a value (a count, the question):
+    // the window then reads its current text out as the description.
+    std::string accessible_name = {};
+    std::string accessible_description = {};
 };
 
 struct MainWindowLayout {
@@ -77,6 +82,7 @@ struct MainWindowLayout {
 struct RulesWindowLayout {
     std::string title;
     TwipRect client_area;  // on the screen
+    std::string picture_description = {};  // what the picture shows, for screen readers
 };
 
 struct ScratchpadLayout {
@@ -84,4 +90,6 @@ struct ScratchpadLayout {
     TwipRect client_area;  // on the screen
     TwipRect text_box;     // within the client area
     FontSpec font;
+    std::string text_box_accessible_name = {};
+    std::string text_box_accessible_description = {};
 };

@@ -3,5 +3,6 @@
 
 int main(int argc, char** argv)
 {
-    return run_trainer(argc, argv, radix_quiz_3_profile());
+    // RADIX_QUIZ_DESKTOP_ID: the id of the program's desktop entry, named in programs/CMakeLists.txt.
+    return run_trainer(argc, argv, radix_quiz_3_profile(), RADIX_QUIZ_DESKTOP_ID);
 }

@@ -5,10 +5,12 @@ run_packages=(
     qt6-translations-l10n fonts-liberation2
 )
 # And what the test suite needs on top: GoogleTest, a private X server with
-# tools to drive it like a person would, and the sanitizer and leak tools.
+# tools to drive it like a person would, the sanitizer and leak tools, and
+# the tools that check the desktop files and build the Debian package.
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils dbus
     valgrind
+    desktop-file-utils appstream dpkg-dev
 )

@@ -52,6 +52,14 @@ void paint_role(QWidget& widget, QPalette::ColorRole role, const Paint& paint)
     widget.setPalette(palette);
 }
 
+// A label with a name of its own for screen readers shows a value: the name
+// says what it is, the description reads out the value it shows now.
+void read_value_out(QLabel& label)
+{
+    if (!label.accessibleName().isEmpty())
+        label.setAccessibleDescription(label.text());
+}
+
 QLabel* make_label(const ControlSpec& spec, QWidget* parent)
 {
     auto* label = new QLabel(to_qstring(spec.text), parent);
@@ -106,6 +114,7 @@ Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), profile_(profile), side_windows_(profile)
 {
     const MainWindowLayout& layout = profile.main_window;
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(to_qstring(layout.title));
     setWindowIcon(trainer_icon());
     setGeometry(twips_to_pixels(layout.place));
@@ -155,6 +164,10 @@ QWidget* Form1::make_control(const ControlSpec& spec)
     control->setFont(arial(spec.font));
     control->setGeometry(twips_to_pixels(spec.place));
     control->setVisible(spec.visible_at_start);
+    control->setAccessibleName(to_qstring(spec.accessible_name));
+    control->setAccessibleDescription(to_qstring(spec.accessible_description));
+    if (auto* label = qobject_cast<QLabel*>(control))
+        read_value_out(*label);
     return control;
 }
 
@@ -180,8 +193,10 @@ QWidget* Form1::control_widget(Control control) const
 
 void Form1::set_caption(Control control, const std::string& text)
 {
-    if (auto* label = qobject_cast<QLabel*>(control_widget(control)))
+    if (auto* label = qobject_cast<QLabel*>(control_widget(control))) {
         label->setText(to_qstring(text));
+        read_value_out(*label);
+    }
 }
 
 // The session names only controls that its profile's layout has; a call for

@@ -21,6 +21,8 @@ Form2::Form2(const RulesWindowLayout& layout, const RulesPicture& picture)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(layout.title));
+    // The picture is the whole window: a screen reader reads what it shows.
+    setAccessibleDescription(QString::fromStdString(layout.picture_description));
     setAutoFillBackground(true);  // the palette's dialog colour beside the picture
     const QRect client = twips_to_pixels(layout.client_area);
     setFixedSize(client.size());

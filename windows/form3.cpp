@@ -17,6 +17,8 @@ Form3::Form3(const ScratchpadLayout& layout) : QWidget(nullptr, Qt::Window), tex
     // No layout: the box keeps its place and size however the window is resized.
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(twips_to_pixels(layout.text_box));
+    text1_->setAccessibleName(QString::fromStdString(layout.text_box_accessible_name));
+    text1_->setAccessibleDescription(QString::fromStdString(layout.text_box_accessible_description));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(layout.font.pixel_size);
     font.setBold(layout.font.bold);

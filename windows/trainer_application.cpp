@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "display_platform.h"
 #include "form1.h"
 #include "trainer_icon.h"
 #include "trainer_profile.h"
@@ -31,9 +32,12 @@ void prepare_trainer_application(QApplication& application)
     QApplication::setWindowIcon(trainer_icon());
 }
 
-int run_trainer(int argc, char** argv, const TrainerProfile& profile)
+int run_trainer(int argc, char** argv, const TrainerProfile& profile, const char* desktop_id)
 {
+    choose_display_platform();
     QApplication application(argc, argv);
+    // Links the windows to the program's menu entry (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_id));
     prepare_trainer_application(application);
     Form1 window(profile);
     window.show();

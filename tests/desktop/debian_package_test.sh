@@ -1,0 +1,164 @@
+#!/bin/bash
+# Builds the Debian package with CPack, checks its files and control fields,
+# unpacks it and starts each unpacked program on a private X server: at scale
+# 1 and at QT_SCALE_FACTOR=2 its window must map at its place (twice as far
+# and twice as large in device pixels at scale 2), carry the window class its
+# desktop entry names and the 48 x 48 icon, and end on a click on "Выход".
+# Usage: debian_package_test.sh BUILD_DIR DESKTOP_SOURCE_DIR VERSION
+# Exit status 77 (skipped) when a tool is missing.
+set -u
+
+build_dir=$1
+desktop_dir=$2
+version=$3
+for tool in cpack dpkg-deb Xvfb xdotool xwininfo xprop; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+chmod 700 "$work"
+export XDG_RUNTIME_DIR=$work
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The package, written into the private folder rather than the build folder.
+if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" > "$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack did not build the package"
+    exit 1
+fi
+debs=("$work"/package/radix-quiz_*.deb)
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "FAIL: expected one radix-quiz_*.deb, found: ${debs[*]}"
+    exit 1
+fi
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+
+ids=(io.github.radix_quiz.RadixQuiz1 io.github.radix_quiz.RadixQuiz2 io.github.radix_quiz.RadixQuiz3)
+expected_files=()
+for n in 1 2 3; do
+    id=${ids[n - 1]}
+    expected_files+=(
+        "./usr/bin/radix-quiz-$n"
+        "./usr/share/applications/$id.desktop"
+        "./usr/share/metainfo/$id.metainfo.xml"
+        "./usr/share/icons/hicolor/48x48/apps/$id.png"
+    )
+done
+
+# Every expected file is in the package, and nothing else: no test program, no header.
+dpkg-deb -c "$deb" | awk '$1 ~ /^-/ {print $6}' | sort > "$work/files"
+printf '%s\n' "${expected_files[@]}" | sort > "$work/expected-files"
+if ! diff "$work/expected-files" "$work/files" > "$work/files.diff"; then
+    fail "package files differ from the expected ones (< missing, > unexpected):"
+    cat "$work/files.diff"
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = radix-quiz ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+echo "Depends: $depends"
+for needed in fonts-liberation2 qt6-translations-l10n 'libqt6widgets6(t64)?' 'libqt6gui6(t64)?' 'libqt6core6(t64)?'; do
+    echo "$depends" | grep -Eq "(^|, )$needed( |,|$)" || fail "Depends lacks $needed"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+# The unpacked desktop and AppStream files are the ones the validation tests check.
+for id in "${ids[@]}"; do
+    cmp -s "$root/usr/share/applications/$id.desktop" "$desktop_dir/$id.desktop" || fail "$id.desktop differs from the source"
+    cmp -s "$root/usr/share/metainfo/$id.metainfo.xml" "$desktop_dir/$id.metainfo.xml" ||
+        fail "$id.metainfo.xml differs from the source"
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    size=$(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/48x48/apps/$id.png" |
+        awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$size" = 48x48 ] || fail "$id.png is $size, not 48x48"
+done
+
+# A screen large enough for the windows at scale 2. Xvfb picks a free display
+# itself and writes its number to the pipe.
+coproc XVFB { exec Xvfb -displayfd 1 -screen 0 2048x1536x24 -nolisten tcp 2> /dev/null; }
+xvfb_pid=$XVFB_PID
+if ! read -r -t 30 -u "${XVFB[0]}" display_number; then
+    echo "FAIL: Xvfb did not start"
+    exit 1
+fi
+export DISPLAY=":$display_number"
+unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY XDG_SESSION_TYPE
+if command -v dbus-run-session > /dev/null; then
+    launcher=(dbus-run-session --)
+else
+    launcher=()
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+fi
+
+# number, scale, window left top width height, Exit button left top width height (twips)
+start_unpacked() {
+    local n=$1 scale=$2
+    local left=$3 top=$4 width=$5 height=$6
+    local exit_left=$7 exit_top=$8 exit_width=$9 exit_height=${10}
+    local id=${ids[n - 1]}
+    local what="radix-quiz-$n at scale $scale"
+    local title="Системы счисления $n"
+
+    QT_SCALE_FACTOR=$scale timeout 60 "${launcher[@]}" "$root/usr/bin/radix-quiz-$n" > "$work/run-$n-$scale.log" 2>&1 &
+    local pid=$!
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+    if [ -z "$window" ]; then
+        fail "$what: no window titled \"$title\" was mapped"
+        cat "$work/run-$n-$scale.log"
+        kill "$pid" 2> /dev/null
+        wait "$pid"
+        return
+    fi
+
+    local actual expected
+    actual=$(xwininfo -id "$window" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+        /Width/ {w=$2} /Height/ {h=$2} END {printf "%d %d %d %d", x, y, w, h}')
+    expected="$((scale * left / 15)) $((scale * top / 15)) $((scale * width / 15)) $((scale * height / 15))"
+    [ "$actual" = "$expected" ] || fail "$what: window at/size $actual, expected $expected"
+
+    # The window manager links the window to the menu entry by its class.
+    local wm_class entry_class
+    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+    entry_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
+    [ -n "$wm_class" ] && [ "$wm_class" = "$entry_class" ] ||
+        fail "$what: WM_CLASS \"$wm_class\" is not the desktop entry's StartupWMClass \"$entry_class\""
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "$what: no 48 x 48 window icon"
+
+    # Exit before Start ends the program at once; at scale 2 the button lies twice as far in.
+    xdotool mousemove --window "$window" $((scale * (exit_left + exit_width / 2) / 15)) \
+        $((scale * (exit_top + exit_height / 2) / 15))
+    xdotool click 1
+    wait "$pid"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "$what: exit status $status after \"Выход\" (124: still running after 60 s)"
+    echo "checked $what"
+}
+
+for scale in 1 2; do
+    start_unpacked 1 "$scale" 3945 585 7080 5520 2520 4800 1935 495
+    start_unpacked 2 "$scale" 3945 780 7470 5520 2760 4800 1935 495
+    start_unpacked 3 "$scale" 3735 390 7470 5520 2760 4800 1935 495
+done
+
+[ "$failures" -eq 0 ]
