@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "arial_family.h"
 #include "keep_out_of_taskbar.h"
 #include "trainer_icon.h"
 #include "twips.h"
@@ -35,7 +36,7 @@ Qt::Alignment horizontal(Alignment alignment)
 
 QFont arial(const FontSpec& spec)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(arial_family());
     font.setPixelSize(spec.pixel_size);
     font.setBold(spec.bold);
     return font;

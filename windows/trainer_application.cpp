@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "arial_family.h"
 #include "display_platform.h"
 #include "form1.h"
 #include "trainer_icon.h"
@@ -20,9 +20,10 @@ void prepare_trainer_application(QApplication& application)
     if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    // Liberation Sans has Arial's metrics, so the texts fill their boxes as intended.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // Liberation Sans has Arial's metrics, so the texts fill their boxes as
+    // intended; for the windows that still ask for "Arial" by name.
+    if (arial_family() != QLatin1String("Arial"))
+        QFont::insertSubstitution(QStringLiteral("Arial"), arial_family());
 
     // Fusion paints a button's face from its palette and keeps the raised edge,
     // which the green buttons need.

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "arial_family.h"
+
 QIcon trainer_icon()
 {
     // Drawn at run time: the window's green, a white edge and "2→16", the idea of
@@ -15,7 +17,7 @@ QIcon trainer_icon()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 2));
     painter.drawRect(QRectF(1, 1, size - 2, size - 2));
-    QFont font(QStringLiteral("Arial"));
+    QFont font(arial_family());
     font.setBold(true);
     font.setPixelSize(18);
     painter.setFont(font);
