@@ -11,6 +11,7 @@ test_packages=(
     "${run_packages[@]}"
     libgtest-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils dbus
+    libxcb-xtest0-dev
     valgrind
     desktop-file-utils appstream dpkg-dev
 )

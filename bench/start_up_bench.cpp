@@ -1,0 +1,174 @@
+// Starts each trainer and a bare Qt window of the same size and place (the
+// floor) in turn on the X server of $DISPLAY, and prints what the screen
+// showed: start-up time, peak memory, and the time to open each side window.
+//
+// Usage: radix-bench --programs DIR --floor PATH [--rounds N] [--warm-up N] [--settle-ms N] [--only NAME]
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "profiles.h"
+#include "summary.h"
+#include "trial.h"
+#include "x_screen.h"
+
+namespace {
+
+struct Options {
+    std::string programs;
+    std::string floor;
+    int rounds = 15;
+    int warm_up = 1;
+    int settle_ms = 300;
+    std::string only;  // one trainer, e.g. radix-quiz-3; all three when empty
+};
+
+[[noreturn]] void usage()
+{
+    std::fprintf(stderr, "usage: radix-bench --programs DIR --floor PATH [--rounds N] [--warm-up N] [--settle-ms N]"
+                         " [--only radix-quiz-N]\n");
+    std::exit(2);
+}
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc)
+            usage();
+        const std::string value = argv[++i];
+        if (flag == "--programs")
+            options.programs = value;
+        else if (flag == "--floor")
+            options.floor = value;
+        else if (flag == "--rounds")
+            options.rounds = std::atoi(value.c_str());
+        else if (flag == "--warm-up")
+            options.warm_up = std::atoi(value.c_str());
+        else if (flag == "--settle-ms")
+            options.settle_ms = std::atoi(value.c_str());
+        else if (flag == "--only")
+            options.only = value;
+        else
+            usage();
+    }
+    if (options.programs.empty() || options.floor.empty() || options.rounds < 1 || options.warm_up < 0)
+        usage();
+    return options;
+}
+
+struct Trainer {
+    std::string name;
+    const TrainerProfile* profile;
+};
+
+// The floor takes the trainer's place and size, so both map the same window.
+std::vector<std::string> floor_command(const Options& options, const TrainerProfile& profile)
+{
+    const TwipRect& place = profile.main_window.place;
+    return {options.floor, std::to_string(place.left / 15), std::to_string(place.top / 15),
+            std::to_string(place.width / 15), std::to_string(place.height / 15)};
+}
+
+struct Samples {
+    std::vector<double> start_up_ms, start_up_cpu_ms, peak_mib, rules_ms, scratchpad_ms;
+
+    void add(const TrialResult& result)
+    {
+        start_up_ms.push_back(result.start_up_ms);
+        start_up_cpu_ms.push_back(result.start_up_cpu_ms);
+        peak_mib.push_back(result.peak_resident_mib);
+        if (result.rules_ms)
+            rules_ms.push_back(*result.rules_ms);
+        if (result.scratchpad_ms)
+            scratchpad_ms.push_back(*result.scratchpad_ms);
+    }
+};
+
+// "median (lower–upper quartile; min–max)", or a dash for no values.
+std::string cell(const std::vector<double>& values)
+{
+    const Summary s = summarise(values);
+    if (s.count == 0)
+        return "–";
+    char text[128];
+    std::snprintf(text, sizeof text, "%.1f (%.1f–%.1f; %.1f–%.1f)", s.median, s.lower_quartile, s.upper_quartile,
+                  s.minimum, s.maximum);
+    return text;
+}
+
+// The ratio of the medians; blank for the floor's own row.
+std::string ratio(const std::vector<double>& trainer, const std::vector<double>* floor)
+{
+    if (!floor)
+        return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", summarise(trainer).median / summarise(*floor).median);
+    return text;
+}
+
+void print_row(const std::string& name, const Samples& own, const Samples* floor)
+{
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", name.c_str(), cell(own.start_up_ms).c_str(),
+                ratio(own.start_up_ms, floor ? &floor->start_up_ms : nullptr).c_str(),
+                cell(own.start_up_cpu_ms).c_str(),
+                ratio(own.start_up_cpu_ms, floor ? &floor->start_up_cpu_ms : nullptr).c_str(),
+                cell(own.peak_mib).c_str(), ratio(own.peak_mib, floor ? &floor->peak_mib : nullptr).c_str(),
+                cell(own.rules_ms).c_str(), cell(own.scratchpad_ms).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parse(argc, argv);
+    std::vector<Trainer> trainers;
+    for (const Trainer& trainer : {Trainer{"radix-quiz-1", &radix_quiz_1_profile()},
+                                   Trainer{"radix-quiz-2", &radix_quiz_2_profile()},
+                                   Trainer{"radix-quiz-3", &radix_quiz_3_profile()}})
+        if (options.only.empty() || options.only == trainer.name)
+            trainers.push_back(trainer);
+    if (trainers.empty())
+        usage();
+    TrialSettings settings;
+    settings.settle = std::chrono::milliseconds(options.settle_ms);
+
+    std::map<std::string, Samples> trainer_samples, floor_samples;
+    try {
+        XScreen screen;
+        for (int round = -options.warm_up; round < options.rounds; ++round) {
+            // Interleaved: the floor, then the trainer, for each trainer in turn,
+            // so that a change of the machine's load hits both alike.
+            for (const Trainer& trainer : trainers) {
+                const TrialResult floor = run_trial(screen, floor_command(options, *trainer.profile),
+                                                    *trainer.profile, false, settings);
+                const TrialResult own = run_trial(screen, {options.programs + "/" + trainer.name},
+                                                  *trainer.profile, true, settings);
+                if (round < 0)
+                    continue;
+                floor_samples[trainer.name].add(floor);
+                trainer_samples[trainer.name].add(own);
+            }
+            if (round >= 0)
+                std::fprintf(stderr, "round %d of %d done\n", round + 1, options.rounds);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "radix-bench: %s\n", error.what());
+        return 1;
+    }
+
+    std::printf("%d interleaved rounds; each cell: median (interquartile range; min–max)\n\n", options.rounds);
+    std::printf("| program | start-up, ms | ratio | CPU until painted, ms | ratio | peak memory, MiB | ratio"
+                " | «Правила», ms | «Черновик», ms |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (const Trainer& trainer : trainers) {
+        print_row("floor beside " + trainer.name, floor_samples[trainer.name], nullptr);
+        print_row(trainer.name, trainer_samples[trainer.name], &floor_samples[trainer.name]);
+    }
+    return 0;
+}
