@@ -51,7 +51,8 @@ Habits pick_habits(int n, ChoiceSource& choices)
     if (choices.pick(3) == 2)
         return {{100, 100, 100, 100, 100, 100}, right_percent[choices.pick(5)], 0};
     // A third of the pupils take the whole test.
-    const unsigned leave_from = choices.pick(3) == 0 ? static_cast<unsigned>(n) : choices.pick(static_cast<unsigned>(n) + 1);
+    const auto count = static_cast<unsigned>(n);
+    const unsigned leave_from = choices.pick(3) == 0 ? count : choices.pick(count + 1);
     return {{300, 10, 300, 300, 1, 80}, right_percent[choices.pick(5)], static_cast<int>(leave_from)};
 }
 
@@ -73,10 +74,10 @@ Event pick_event(const Habits& habits, int question, ChoiceSource& choices)
     return Event::tick;
 }
 
-// Either the programs' clock-seeded source (a quarter of the runs: their
-// order, and so the texts built from its answers, differ from run to run; a
-// failure names the order), or a fixed sequence: a few edge
-// values (0, the largest double below 1, and a stray 1.0 that a faulty
+// Either the programs' clock-seeded source (a quarter of the runs when
+// allowed: their order, and so the texts built from its answers, differ from
+// run to run, so a failure names the order), or a fixed sequence: a few edge
+// values (0, the largest double below 1, and a stray 1.0 such as a faulty
 // generator could give) ahead of a shuffled order, so that every id is drawn
 // sooner or later.
 std::unique_ptr<RandomSource> pick_random_source(int n, bool clock_seeded, ChoiceSource& choices)
@@ -149,7 +150,7 @@ private:
     void deliver(Event event);
     void ticks_while_message_open();
     void tick();
-    void verify(Event event, const SessionModel::Outcome& expected, SessionModel::Phase before);
+    void verify(const SessionModel::Outcome& expected, SessionModel::Phase before);
     void fail(const std::string& what) { problems_.push_back(what); }
     std::string order_text() const
     {
@@ -262,10 +263,10 @@ void ProgramRun::deliver(Event event)
         ++tally_.results_shown;
     if (model_.question == profile_.question_count && question_before != model_.question)
         ++tally_.last_questions_reached;
-    verify(event, expected, before);
+    verify(expected, before);
 }
 
-void ProgramRun::verify(Event event, const SessionModel::Outcome& expected, SessionModel::Phase before)
+void ProgramRun::verify(const SessionModel::Outcome& expected, SessionModel::Phase before)
 {
     const int n = profile_.question_count;
     const std::vector<std::string> calls = view_.take_calls();
@@ -361,7 +362,6 @@ void ProgramRun::verify(Event event, const SessionModel::Outcome& expected, Sess
     if (view_.timer_enabled != model_.timer_enabled)
         fail(std::string("timer ") + (view_.timer_enabled ? "on" : "off") + ", model " +
              (model_.timer_enabled ? "on" : "off"));
-    (void)event;
 }
 
 const TrainerProfile& profile_for_byte(unsigned char byte)
