@@ -11,28 +11,8 @@ set -u
 build_dir=$1
 desktop_dir=$2
 version=$3
-for tool in cpack dpkg-deb Xvfb xdotool xwininfo xprop; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/private_x_session.sh"
+require_tools cpack dpkg-deb Xvfb xdotool xwininfo xprop
 
 # The package, written into the private folder rather than the build folder.
 if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" > "$work/cpack.log" 2>&1; then
@@ -93,22 +73,9 @@ for id in "${ids[@]}"; do
     [ "$size" = 48x48 ] || fail "$id.png is $size, not 48x48"
 done
 
-# A screen large enough for the windows at scale 2. Xvfb picks a free display
-# itself and writes its number to the pipe.
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 2048x1536x24 -nolisten tcp 2> /dev/null; }
-xvfb_pid=$XVFB_PID
-if ! read -r -t 30 -u "${XVFB[0]}" display_number; then
-    echo "FAIL: Xvfb did not start"
-    exit 1
-fi
-export DISPLAY=":$display_number"
+# A screen large enough for the windows at scale 2.
+start_private_x_server 2048x1536x24
 unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY XDG_SESSION_TYPE
-if command -v dbus-run-session > /dev/null; then
-    launcher=(dbus-run-session --)
-else
-    launcher=()
-    export DBUS_SESSION_BUS_ADDRESS=disabled:
-fi
 
 # number, scale, window left top width height, Exit button left top width height (twips)
 start_unpacked() {
@@ -132,8 +99,7 @@ start_unpacked() {
     fi
 
     local actual expected
-    actual=$(xwininfo -id "$window" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
-        /Width/ {w=$2} /Height/ {h=$2} END {printf "%d %d %d %d", x, y, w, h}')
+    actual=$(geometry_of "$window")
     expected="$((scale * left / 15)) $((scale * top / 15)) $((scale * width / 15)) $((scale * height / 15))"
     [ "$actual" = "$expected" ] || fail "$what: window at/size $actual, expected $expected"
 

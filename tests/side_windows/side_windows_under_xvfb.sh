@@ -10,50 +10,10 @@
 set -u
 
 programs_dir=$1
-for tool in Xvfb xdotool xwininfo xprop; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/../support/private_x_session.sh"
+require_tools Xvfb xdotool xwininfo xprop
 
-work=$(mktemp -d)
-chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number to the pipe.
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2> /dev/null; }
-xvfb_pid=$XVFB_PID
-if ! read -r -t 30 -u "${XVFB[0]}" display_number; then
-    echo "FAIL: Xvfb did not start"
-    exit 1
-fi
-export DISPLAY=":$display_number"
-
-if command -v dbus-run-session > /dev/null; then
-    launcher=(dbus-run-session --)
-else
-    launcher=()
-    export DBUS_SESSION_BUS_ADDRESS=disabled:
-fi
-
-failures=0
-fail() {
-    echo "FAIL: $program: $*"
-    failures=$((failures + 1))
-}
-
-# Left, top, width and height in pixels, as xwininfo reports them.
-geometry_of() {
-    xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
-        /Width/ {w=$2} /Height/ {h=$2} END {printf "%d %d %d %d", x, y, w, h}'
-}
+start_private_x_server 1280x1024x24
 
 twips_to_pixels() {
     echo "$(($1 / 15)) $(($2 / 15)) $(($3 / 15)) $(($4 / 15))"

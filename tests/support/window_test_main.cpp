@@ -1,17 +1,21 @@
+// The window tests need one QApplication set up as the trainers set it up
+// (fonts, style, translation, icon), on the offscreen platform unless told
+// otherwise.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include "trainer_application.h"
 
-// The windows need an application set up as the programs set it up. Offscreen
-// unless told otherwise, also when CTest lists the tests without their environment.
 int main(int argc, char** argv)
 {
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (CTest's discovery) needs no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     prepare_trainer_application(application);
-    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

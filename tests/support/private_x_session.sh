@@ -1,0 +1,56 @@
+# Sourced by the tests that drive the real programs on an X server of their
+# own: a private folder, a private Xvfb, a launcher with a private session bus,
+# and a count of failures.
+
+# Exits with 77 (skipped) unless every named tool is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" > /dev/null; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+work=$(mktemp -d)
+chmod 700 "$work"
+export XDG_RUNTIME_DIR=$work
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: ${program:+$program: }$*"
+    failures=$((failures + 1))
+}
+
+# Starts Xvfb with a screen of the given size (e.g. 1024x768x24) on a display
+# it picks itself, and points DISPLAY at it.
+start_private_x_server() {
+    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$1" -nolisten tcp 2> /dev/null; }
+    xvfb_pid=$XVFB_PID
+    local display_number
+    if ! read -r -t 30 -u "${XVFB[0]}" display_number; then
+        echo "FAIL: Xvfb did not start"
+        exit 1
+    fi
+    export DISPLAY=":$display_number"
+    # A private session bus, so that Qt starts no dbus-launch of its own.
+    if command -v dbus-run-session > /dev/null; then
+        launcher=(dbus-run-session --)
+    else
+        launcher=()
+        export DBUS_SESSION_BUS_ADDRESS=disabled:
+    fi
+}
+
+# Left, top, width and height in pixels, as xwininfo reports them.
+geometry_of() {
+    xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+        /Width/ {w=$2} /Height/ {h=$2} END {printf "%d %d %d %d", x, y, w, h}'
+}
