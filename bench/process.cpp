@@ -17,9 +17,9 @@ Process::Process(const std::vector<std::string>& command)
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    // posix_spawn rather than fork: the bench's address space is not copied,
+    // posix_spawnp rather than fork: the bench's address space is not copied,
     // so the start of every program costs the same.
-    const int error = posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), environ);
     if (error != 0)
         throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(error));
 }

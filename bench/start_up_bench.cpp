@@ -2,7 +2,11 @@
 // floor) in turn on the X server of $DISPLAY, and prints what the screen
 // showed: start-up time, peak memory, and the time to open each side window.
 //
-// Usage: radix-bench --programs DIR --floor PATH [--rounds N] [--warm-up N] [--settle-ms N] [--only NAME]
+// With --instructions it counts instead, under callgrind, the instructions each
+// program executes until its window is painted.
+//
+// Usage: radix-bench --programs DIR --floor PATH [--rounds N] [--warm-up N] [--settle-ms N]
+//                    [--only radix-quiz-N] [--instructions]
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "instruction_count.h"
 #include "profiles.h"
 #include "summary.h"
 #include "trial.h"
@@ -21,8 +26,11 @@ namespace {
 struct Options {
     std::string programs;
     std::string floor;
-    int rounds = 15;
-    int warm_up = 1;
+    bool instructions = false;
+    // Unless given: 15 rounds after 1 warm-up round, or 1 round and none for
+    // the instruction count, which hardly varies.
+    int rounds = -1;
+    int warm_up = -1;
     int settle_ms = 300;
     std::string only;  // one trainer, e.g. radix-quiz-3; all three when empty
 };
@@ -30,7 +38,7 @@ struct Options {
 [[noreturn]] void usage()
 {
     std::fprintf(stderr, "usage: radix-bench --programs DIR --floor PATH [--rounds N] [--warm-up N] [--settle-ms N]"
-                         " [--only radix-quiz-N]\n");
+                         " [--only radix-quiz-N] [--instructions]\n");
     std::exit(2);
 }
 
@@ -39,6 +47,10 @@ Options parse(int argc, char** argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--instructions") {
+            options.instructions = true;
+            continue;
+        }
         if (i + 1 >= argc)
             usage();
         const std::string value = argv[++i];
@@ -57,7 +69,11 @@ Options parse(int argc, char** argv)
         else
             usage();
     }
-    if (options.programs.empty() || options.floor.empty() || options.rounds < 1 || options.warm_up < 0)
+    if (options.rounds < 0)
+        options.rounds = options.instructions ? 1 : 15;
+    if (options.warm_up < 0)
+        options.warm_up = options.instructions ? 0 : 1;
+    if (options.programs.empty() || options.floor.empty() || options.rounds < 1)
         usage();
     return options;
 }
@@ -122,6 +138,33 @@ void print_row(const std::string& name, const Samples& own, const Samples* floor
                 cell(own.rules_ms).c_str(), cell(own.scratchpad_ms).c_str());
 }
 
+// The instruction counts, floor and trainer in turn as for the clock.
+void report_instructions(XScreen& screen, const Options& options, const std::vector<Trainer>& trainers)
+{
+    std::map<std::string, std::vector<double>> own, floor;
+    for (int round = -options.warm_up; round < options.rounds; ++round) {
+        for (const Trainer& trainer : trainers) {
+            const double floor_count =
+                count_instructions_until_painted(screen, floor_command(options, *trainer.profile), *trainer.profile);
+            const double own_count = count_instructions_until_painted(
+                screen, {options.programs + "/" + trainer.name}, *trainer.profile);
+            if (round < 0)
+                continue;
+            floor[trainer.name].push_back(floor_count);
+            own[trainer.name].push_back(own_count);
+        }
+        if (round >= 0)
+            std::fprintf(stderr, "round %d of %d done\n", round + 1, options.rounds);
+    }
+    std::printf("%d rounds under callgrind; each cell: median (interquartile range; min–max)\n\n", options.rounds);
+    std::printf("| program | instructions until painted, millions | ratio |\n|---|---|---|\n");
+    for (const Trainer& trainer : trainers) {
+        std::printf("| floor beside %s | %s |  |\n", trainer.name.c_str(), cell(floor[trainer.name]).c_str());
+        std::printf("| %s | %s | %s |\n", trainer.name.c_str(), cell(own[trainer.name]).c_str(),
+                    ratio(own[trainer.name], &floor[trainer.name]).c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -141,6 +184,10 @@ int main(int argc, char** argv)
     std::map<std::string, Samples> trainer_samples, floor_samples;
     try {
         XScreen screen;
+        if (options.instructions) {
+            report_instructions(screen, options, trainers);
+            return 0;
+        }
         for (int round = -options.warm_up; round < options.rounds; ++round) {
             // Interleaved: the floor, then the trainer, for each trainer in turn,
             // so that a change of the machine's load hits both alike.

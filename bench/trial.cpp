@@ -43,7 +43,7 @@ double time_side_window(XScreen& screen, const ScreenRect& main_window, const Co
 {
     const ScreenRect place = pixels(button.place);
     screen.move_pointer(main_window.x + place.x + place.width / 2, main_window.y + place.y + place.height / 2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // time for the hover repaint
     const auto clicked = BenchClock::now();
     screen.click();
     const auto deadline = clicked + settings.side_window_timeout;
@@ -58,6 +58,21 @@ double time_side_window(XScreen& screen, const ScreenRect& main_window, const Co
 
 }  // namespace
 
+PaintedWindow wait_for_painted_main_window(XScreen& screen, const MainWindowLayout& layout, const std::string& what,
+                                           BenchClock::time_point deadline)
+{
+    const auto window = screen.wait_for_map(deadline);
+    if (!window)
+        throw std::runtime_error(what + " mapped no window");
+    // A corner that no control covers, in the trainers and in the floor alike.
+    const Rgb background = layout.background;
+    const auto painted = screen.wait_for_pixel(window->rect.x + 4, window->rect.y + 4,
+                                               [background](Rgb seen) { return seen == background; }, deadline);
+    if (!painted)
+        throw std::runtime_error(what + " mapped its window but never painted it");
+    return {*window, *painted};
+}
+
 TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, const TrainerProfile& layout_of,
                       bool side_windows, const TrialSettings& settings)
 {
@@ -67,16 +82,8 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
     Process process(command);
     const auto deadline = started + settings.start_up_timeout;
 
-    const auto window = screen.wait_for_map(deadline);
-    if (!window)
-        throw std::runtime_error(command.front() + " mapped no window");
-    // A corner that no control covers, in the trainers and in the floor alike.
-    const Rgb green = layout.background;
-    const auto painted = screen.wait_for_pixel(window->rect.x + 4, window->rect.y + 4,
-                                               [green](Rgb seen) { return seen == green; }, deadline);
-    if (!painted)
-        throw std::runtime_error(command.front() + " mapped its window but never painted it");
-    result.start_up_ms = ms_between(started, *painted);
+    const PaintedWindow main = wait_for_painted_main_window(screen, layout, command.front(), deadline);
+    result.start_up_ms = ms_between(started, main.painted);
     result.start_up_cpu_ms = static_cast<double>(process.cpu_time_ns()) / 1e6;
 
     std::this_thread::sleep_for(settings.settle);
@@ -86,7 +93,7 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
         // The picture's top-left corner is bare paper in every picture.
         const PaperTexture paper = layout_of.rules_picture->paper;
         result.rules_ms = time_side_window(
-            screen, window->rect, control_spec(layout, Control::Command5), 1, 1,
+            screen, main.window.rect, control_spec(layout, Control::Command5), 1, 1,
             [paper](Rgb seen) {
                 return near(seen.red, paper.paper.red, paper.depth) && near(seen.green, paper.paper.green, paper.depth)
                        && near(seen.blue, paper.paper.blue, paper.depth);
@@ -98,7 +105,7 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
         const int spot_x = box.x + box.width * 3 / 4;
         const int spot_y = box.y + std::min(box.height, client.height - box.y) / 2;
         result.scratchpad_ms = time_side_window(
-            screen, window->rect, control_spec(layout, Control::Command6), spot_x, spot_y,
+            screen, main.window.rect, control_spec(layout, Control::Command6), spot_x, spot_y,
             [](Rgb seen) { return seen == Rgb{255, 255, 255}; }, settings, "scratchpad");
     }
 

@@ -25,6 +25,18 @@ struct TrialSettings {
     std::chrono::seconds side_window_timeout{10};
 };
 
+// The main window of a program just started, once its background is on the screen.
+struct PaintedWindow {
+    MappedWindow window;
+    BenchClock::time_point painted;
+};
+
+// Waits for the first window mapped from now on and for a corner of it that
+// no control covers to show the layout's background colour. Throws
+// std::runtime_error at the deadline.
+PaintedWindow wait_for_painted_main_window(XScreen& screen, const MainWindowLayout& layout, const std::string& what,
+                                           BenchClock::time_point deadline);
+
 // Starts `command`, waits for its main window (placed and coloured as the
 // layout's main window), and, when `side_windows` is set, opens the rules
 // window and then the scratchpad by clicking their buttons. The program is
