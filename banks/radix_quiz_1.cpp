@@ -1,32 +1,19 @@
 // The bank and profile of radix-quiz-1: whole numbers between binary and decimal.
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "profiles.h"
+#include "bank_rows.h"
 #include "main_window_layouts.h"
 #include "rules_pictures.h"
 #include "side_window_layouts.h"
 
 namespace {
 
-// A prompt is its template's words with the number set between them.
-struct Template {
-    const char* before;
-    const char* after;
-};
-
-const Template dec_to_bin{"Переведите число ", " из десятичной системы счисления в двоичную"};
-const Template bin_to_dec{"Переведите двоичное число ", " в десятичную систему счисления"};
-
-struct Row {
-    const Template& form;
-    const char* number;  // as the prompt shows it, in the source system
-    const char* answer;
-};
+// This program shows no hint label: every entry's hint is none.
+const PromptTemplate dec_to_bin{"Переведите число ", " из десятичной системы счисления в двоичную"};
+const PromptTemplate bin_to_dec{"Переведите двоичное число ", " в десятичную систему счисления"};
 
 // One row per entry, in id order; entry k is row k.
-const Row rows[] = {
+const BankRow rows[] = {
     {dec_to_bin, "3", "11"},
     {dec_to_bin, "4", "100"},
     {dec_to_bin, "5", "101"},
@@ -88,23 +75,11 @@ const Row rows[] = {
     {bin_to_dec, "11111", "31"},
 };
 
-// This program shows no hint label, so every entry's hint is none.
-QuestionBank build_bank()
-{
-    std::vector<QuestionEntry> entries;
-    int id = 0;
-    for (const Row& row : rows) {
-        entries.push_back({++id, std::string(row.form.before) + row.number + row.form.after,
-                           row.answer, HintKind::none});
-    }
-    return QuestionBank(std::move(entries));
-}
-
 }  // namespace
 
 const TrainerProfile& radix_quiz_1_profile()
 {
-    static const QuestionBank bank = build_bank();
+    static const QuestionBank bank = bank_from_rows(rows);
     // Check button moved to (2000, 2640): over the lower part of Text1, as the
     // layout of this window has it. No hint labels, so no results position.
     static const TrainerProfile profile{59, &bank, {}, {2000, 2640}, std::nullopt,

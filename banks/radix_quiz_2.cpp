@@ -1,10 +1,8 @@
 // The bank and profile of radix-quiz-2: whole numbers between decimal and
 // octal or hexadecimal.
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "profiles.h"
+#include "bank_rows.h"
 #include "main_window_layouts.h"
 #include "rules_pictures.h"
 #include "side_window_layouts.h"
@@ -14,29 +12,17 @@ namespace {
 // A prompt is its template's words with the number set between them. The
 // hint follows the template alone: only answers in hexadecimal need the
 // reminder about capital letters, whatever letters the prompt shows.
-struct Template {
-    const char* before;
-    const char* after;
-    HintKind hint;
-};
-
-const Template dec_to_oct{"Переведите число ", " из десятичной системы счисления в восьмеричную",
-                          HintKind::none};
-const Template dec_to_hex{"Переведите число ", " из десятичной системы счисления в шестнадцатеричную",
-                          HintKind::capital_hex_digits};
-const Template oct_to_dec{"Переведите восьмеричное число ", " в десятичную систему счисления",
-                          HintKind::none};
-const Template hex_to_dec{"Переведите шестнадцатеричное число ", " в десятичную систему счисления",
-                          HintKind::none};
-
-struct Row {
-    const Template& form;
-    const char* number;  // as the prompt shows it, in the source system
-    const char* answer;
-};
+const PromptTemplate dec_to_oct{"Переведите число ", " из десятичной системы счисления в восьмеричную",
+                                HintKind::none, HintKind::none};
+const PromptTemplate dec_to_hex{"Переведите число ", " из десятичной системы счисления в шестнадцатеричную",
+                                HintKind::capital_hex_digits, HintKind::capital_hex_digits};
+const PromptTemplate oct_to_dec{"Переведите восьмеричное число ", " в десятичную систему счисления",
+                                HintKind::none, HintKind::none};
+const PromptTemplate hex_to_dec{"Переведите шестнадцатеричное число ", " в десятичную систему счисления",
+                                HintKind::none, HintKind::none};
 
 // One row per entry, in id order; entry k is row k.
-const Row rows[] = {
+const BankRow rows[] = {
     {dec_to_oct, "9", "11"},
     {dec_to_oct, "10", "12"},
     {dec_to_oct, "13", "15"},
@@ -101,22 +87,12 @@ const Row rows[] = {
     {hex_to_dec, "27", "39"},
 };
 
-QuestionBank build_bank()
-{
-    std::vector<QuestionEntry> entries;
-    int id = 0;
-    for (const Row& row : rows) {
-        entries.push_back({++id, std::string(row.form.before) + row.number + row.form.after,
-                           row.answer, row.form.hint});
-    }
-    return QuestionBank(std::move(entries));
-}
 
 }  // namespace
 
 const TrainerProfile& radix_quiz_2_profile()
 {
-    static const QuestionBank bank = build_bank();
+    static const QuestionBank bank = bank_from_rows(rows);
     // Label10 is this window's heading; only Label8 serves as a hint label.
     static const TrainerProfile profile{60, &bank, {{HintKind::capital_hex_digits, Control::Label8}},
         {2300, 3140}, TwipPoint{3000, 5000},

@@ -1,11 +1,8 @@
 // The bank and profile of radix-quiz-3: numbers, some with a fractional part,
 // between binary and octal or hexadecimal.
-#include <cstring>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "profiles.h"
+#include "bank_rows.h"
 #include "main_window_layouts.h"
 #include "rules_pictures.h"
 #include "side_window_layouts.h"
@@ -15,30 +12,17 @@ namespace {
 // A prompt is its template's words with the number set between them. Answers
 // in hexadecimal get the reminder about capital letters; binary answers with
 // a fractional part get the one about keeping its zeros.
-struct Template {
-    const char* before;
-    const char* after;
-    HintKind whole_hint;
-    HintKind fraction_hint;
-};
-
-const Template bin_to_oct{"Переведите двоичное число ", " в восьмеричную систему счисления",
-                          HintKind::none, HintKind::none};
-const Template bin_to_hex{"Переведите двоичное число ", " в шестнадцатеричную систему счисления",
-                          HintKind::capital_hex_digits, HintKind::capital_hex_digits};
-const Template oct_to_bin{"Переведите восьмеричное число ", " в двоичную систему счисления",
-                          HintKind::none, HintKind::keep_fraction_zeros};
-const Template hex_to_bin{"Переведите шестнадцатеричное число ", " в двоичную систему счисления",
-                          HintKind::none, HintKind::keep_fraction_zeros};
-
-struct Row {
-    const Template& form;
-    const char* number;  // as the prompt shows it, in the source system
-    const char* answer;
-};
+const PromptTemplate bin_to_oct{"Переведите двоичное число ", " в восьмеричную систему счисления",
+                                HintKind::none, HintKind::none};
+const PromptTemplate bin_to_hex{"Переведите двоичное число ", " в шестнадцатеричную систему счисления",
+                                HintKind::capital_hex_digits, HintKind::capital_hex_digits};
+const PromptTemplate oct_to_bin{"Переведите восьмеричное число ", " в двоичную систему счисления",
+                                HintKind::none, HintKind::keep_fraction_zeros};
+const PromptTemplate hex_to_bin{"Переведите шестнадцатеричное число ", " в двоичную систему счисления",
+                                HintKind::none, HintKind::keep_fraction_zeros};
 
 // One row per entry, in id order; entry k is row k.
-const Row rows[] = {
+const BankRow rows[] = {
     {bin_to_oct, "101011", "53"},
     {bin_to_oct, "1001001", "111"},
     {bin_to_oct, "1101101", "155"},
@@ -101,23 +85,12 @@ const Row rows[] = {
     {hex_to_bin, "5,4", "101,0100"},
 };
 
-QuestionBank build_bank()
-{
-    std::vector<QuestionEntry> entries;
-    int id = 0;
-    for (const Row& row : rows) {
-        const bool has_fraction = std::strchr(row.number, ',') != nullptr;
-        entries.push_back({++id, std::string(row.form.before) + row.number + row.form.after,
-                           row.answer, has_fraction ? row.form.fraction_hint : row.form.whole_hint});
-    }
-    return QuestionBank(std::move(entries));
-}
 
 }  // namespace
 
 const TrainerProfile& radix_quiz_3_profile()
 {
-    static const QuestionBank bank = build_bank();
+    static const QuestionBank bank = bank_from_rows(rows);
     // The session hides the hint labels in this order: Label8, then Label10.
     static const TrainerProfile profile{60, &bank,
         {{HintKind::capital_hex_digits, Control::Label8}, {HintKind::keep_fraction_zeros, Control::Label10}},
