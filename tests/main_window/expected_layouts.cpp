@@ -138,6 +138,13 @@ ExpectedWindow radix_quiz_1()
 
 void PrintTo(const ProgramUnderTest& program, std::ostream* out) { *out << program.program; }
 
+std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info)
+{
+    std::string name = info.param.program;
+    std::erase(name, '-');
+    return name;
+}
+
 const std::vector<ProgramUnderTest>& programs_under_test()
 {
     static const std::vector<ProgramUnderTest> programs{

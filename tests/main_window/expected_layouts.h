@@ -9,6 +9,8 @@
 #include <QString>
 #include <Qt>
 
+#include <gtest/gtest.h>
+
 struct TrainerProfile;
 
 // The main windows as the pupil must see them, written out again from the
@@ -46,6 +48,8 @@ struct ProgramUnderTest {
 void PrintTo(const ProgramUnderTest& program, std::ostream* out);
 
 const std::vector<ProgramUnderTest>& programs_under_test();
+// "radixquiz1" for radix-quiz-1: a test name for each program.
+std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info);
 // For "radix-quiz-1" to "radix-quiz-3".
 ExpectedWindow expected_window(const std::string& program);
 const ExpectedControl& expected_control(const ExpectedWindow& window, const std::string& name);

@@ -31,13 +31,6 @@ protected:
     std::unique_ptr<Form1> window;
 };
 
-std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info)
-{
-    std::string name = info.param.program;
-    std::erase(name, '-');
-    return name;
-}
-
 QString family_of(const QWidget& widget) { return QFontInfo(widget.font()).family(); }
 
 void expect_colour(const QColor& actual, const QColor& expected, const char* what)

@@ -30,13 +30,6 @@ protected:
     std::unique_ptr<Form1> window;
 };
 
-std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info)
-{
-    std::string name = info.param.program;
-    std::erase(name, '-');
-    return name;
-}
-
 QColor at(const QImage& image, QPoint point) { return image.pixelColor(point); }
 
 int pixels_of_colour(const QImage& image, const QRect& box, const QColor& colour)

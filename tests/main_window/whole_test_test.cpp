@@ -19,13 +19,6 @@ const QString press_start = "Нажмите кнопку НАЧАТЬ ТЕСТ  
 const QString press_check = "Нажмите кнопку ПРОВЕРИТЬ    ";
 const QString enter_answer = "Введите ответ    ";
 
-std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info)
-{
-    std::string name = info.param.program;
-    std::erase(name, '-');
-    return name;
-}
-
 const QuestionEntry* entry_shown(const TrainerProfile& profile, const QString& prompt)
 {
     for (const QuestionEntry& entry : profile.bank->entries())

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info)
-{
-    std::string name = info.param.program;
-    std::erase(name, '-');
-    return name;
-}
-
 class AnswerBoxKeys : public testing::TestWithParam<ProgramUnderTest> {};
 
 TEST_P(AnswerBoxKeys, EnterAndEscPressNoButton)
