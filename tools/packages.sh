@@ -13,5 +13,5 @@ test_packages=(
     xvfb xauth xdotool x11-utils x11-xkb-utils dbus
     libxcb-xtest0-dev
     valgrind
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev file
 )
