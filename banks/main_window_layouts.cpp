@@ -136,7 +136,7 @@ struct ProgramDifferences {
 ControlSpec& find(std::vector<ControlSpec>& controls, Control name)
 {
     auto it = std::find_if(controls.begin(), controls.end(),
-                           [name](const ControlSpec& spec) { return spec.name == name; });
+                           [name](const ControlSpec& wanted) { return wanted.name == name; });
     if (it == controls.end())
         throw std::logic_error(std::string("no control ") + control_name(name));
     return *it;
@@ -151,8 +151,8 @@ const Control unlabelled_bottom_first[] = {Control::Text1,    Control::Command1,
 MainWindowLayout build(ProgramDifferences differences)
 {
     std::vector<ControlSpec> controls = base_controls();
-    std::erase_if(controls, [&](const ControlSpec& spec) {
-        return std::ranges::find(differences.absent, spec.name) != differences.absent.end();
+    std::erase_if(controls, [&](const ControlSpec& wanted) {
+        return std::ranges::find(differences.absent, wanted.name) != differences.absent.end();
     });
     for (auto [name, left] : differences.lefts)
         find(controls, name).place.left = left;
@@ -171,9 +171,9 @@ MainWindowLayout build(ProgramDifferences differences)
     if (layout.controls.size() != controls.size())
         throw std::logic_error("the stacking order leaves out a control");
     for (const AccessibleText& text : accessible_texts) {
-        ControlSpec& spec = find(layout.controls, text.control);
-        spec.accessible_name = text.name;
-        spec.accessible_description = text.description;
+        ControlSpec& wanted = find(layout.controls, text.control);
+        wanted.accessible_name = text.name;
+        wanted.accessible_description = text.description;
     }
     layout.focus_order = {Control::Command1, Control::Command2, Control::Command3, Control::Command4,
                           Control::Text1,    Control::Command5, Control::Command6};

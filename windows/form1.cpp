@@ -34,11 +34,11 @@ Qt::Alignment horizontal(Alignment alignment)
     return Qt::AlignHCenter;
 }
 
-QFont arial(const FontSpec& spec)
+QFont arial(const FontSpec& wanted)
 {
     QFont font(arial_family());
-    font.setPixelSize(spec.pixel_size);
-    font.setBold(spec.bold);
+    font.setPixelSize(wanted.pixel_size);
+    font.setBold(wanted.bold);
     return font;
 }
 
@@ -61,16 +61,16 @@ void read_value_out(QLabel& label)
         label.setAccessibleDescription(label.text());
 }
 
-QLabel* make_label(const ControlSpec& spec, QWidget* parent)
+QLabel* make_label(const ControlSpec& wanted, QWidget* parent)
 {
-    auto* label = new QLabel(to_qstring(spec.text), parent);
+    auto* label = new QLabel(to_qstring(wanted.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     // Top-aligned, so that a text longer than the box loses its last lines, not its first.
-    label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
+    label->setAlignment(horizontal(wanted.alignment) | Qt::AlignTop);
     label->setAutoFillBackground(true);
-    paint_role(*label, QPalette::Window, spec.background);
-    paint_role(*label, QPalette::WindowText, spec.text_colour);
+    paint_role(*label, QPalette::Window, wanted.background);
+    paint_role(*label, QPalette::WindowText, wanted.text_colour);
     return label;
 }
 
@@ -87,25 +87,25 @@ QString raised_face_style(const QColor& face)
         .arg(face.name());
 }
 
-QPushButton* make_button(const ControlSpec& spec, QWidget* parent)
+QPushButton* make_button(const ControlSpec& wanted, QWidget* parent)
 {
-    auto* button = new QPushButton(to_qstring(spec.text), parent);
+    auto* button = new QPushButton(to_qstring(wanted.text), parent);
     // Enter presses the focused button. Outside a dialog this makes no button the
     // window's default, so Enter in the answer box still presses nothing.
     button->setAutoDefault(true);
-    paint_role(*button, QPalette::ButtonText, spec.text_colour);
-    if (spec.background.source == Paint::Source::fixed)
-        button->setStyleSheet(raised_face_style(to_qcolor(spec.background.rgb)));
+    paint_role(*button, QPalette::ButtonText, wanted.text_colour);
+    if (wanted.background.source == Paint::Source::fixed)
+        button->setStyleSheet(raised_face_style(to_qcolor(wanted.background.rgb)));
     return button;
 }
 
-QLineEdit* make_text_box(const ControlSpec& spec, QWidget* parent)
+QLineEdit* make_text_box(const ControlSpec& wanted, QWidget* parent)
 {
-    auto* text_box = new QLineEdit(to_qstring(spec.text), parent);
-    text_box->setAlignment(horizontal(spec.alignment) | Qt::AlignVCenter);
+    auto* text_box = new QLineEdit(to_qstring(wanted.text), parent);
+    text_box->setAlignment(horizontal(wanted.alignment) | Qt::AlignVCenter);
     text_box->setMaxLength(std::numeric_limits<int>::max());
-    paint_role(*text_box, QPalette::Base, spec.background);
-    paint_role(*text_box, QPalette::Text, spec.text_colour);
+    paint_role(*text_box, QPalette::Base, wanted.background);
+    paint_role(*text_box, QPalette::Text, wanted.text_colour);
     return text_box;
 }
 
@@ -125,8 +125,8 @@ Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random
     setAutoFillBackground(true);
 
     // Each new child lies above the ones made before it: the layout lists the lowest first.
-    for (const ControlSpec& spec : layout.controls)
-        controls_.emplace(spec.name, make_control(spec));
+    for (const ControlSpec& wanted : layout.controls)
+        controls_.emplace(wanted.name, make_control(wanted));
     // Every layout has its answer box; the session reads and clears it.
     answer_box_ = qobject_cast<QLineEdit*>(control_widget(Control::Text1));
     Q_ASSERT(answer_box_);
@@ -153,20 +153,20 @@ Form1::~Form1()
     timer1_->stop();
 }
 
-QWidget* Form1::make_control(const ControlSpec& spec)
+QWidget* Form1::make_control(const ControlSpec& wanted)
 {
     QWidget* control = nullptr;
-    switch (spec.kind) {
-    case ControlKind::label: control = make_label(spec, this); break;
-    case ControlKind::button: control = make_button(spec, this); break;
-    case ControlKind::text_box: control = make_text_box(spec, this); break;
+    switch (wanted.kind) {
+    case ControlKind::label: control = make_label(wanted, this); break;
+    case ControlKind::button: control = make_button(wanted, this); break;
+    case ControlKind::text_box: control = make_text_box(wanted, this); break;
     }
-    control->setObjectName(QLatin1String(control_name(spec.name)));
-    control->setFont(arial(spec.font));
-    control->setGeometry(twips_to_pixels(spec.place));
-    control->setVisible(spec.visible_at_start);
-    control->setAccessibleName(to_qstring(spec.accessible_name));
-    control->setAccessibleDescription(to_qstring(spec.accessible_description));
+    control->setObjectName(QLatin1String(control_name(wanted.name)));
+    control->setFont(arial(wanted.font));
+    control->setGeometry(twips_to_pixels(wanted.place));
+    control->setVisible(wanted.visible_at_start);
+    control->setAccessibleName(to_qstring(wanted.accessible_name));
+    control->setAccessibleDescription(to_qstring(wanted.accessible_description));
     if (auto* label = qobject_cast<QLabel*>(control))
         read_value_out(*label);
     return control;

@@ -44,7 +44,7 @@ public:
     void end_program() override;
 
 private:
-    QWidget* make_control(const ControlSpec& spec);
+    QWidget* make_control(const ControlSpec& wanted);
     void connect_buttons();
 
     const TrainerProfile& profile_;

@@ -91,13 +91,13 @@ void report_text(const QString& program, const QString& control, bool whole, con
 
 // The texts each control can show: its caption, every prompt and grade in
 // Label1, the verdicts, the largest counts and clock values, every answer.
-std::vector<std::string> texts_of(const ControlSpec& spec, const TrainerProfile& profile)
+std::vector<std::string> texts_of(const ControlSpec& wanted, const TrainerProfile& profile)
 {
     std::vector<std::string> texts;
-    if (!spec.text.empty())
-        texts.push_back(spec.text);
+    if (!wanted.text.empty())
+        texts.push_back(wanted.text);
     const std::string count = std::to_string(profile.question_count);
-    switch (spec.name) {
+    switch (wanted.name) {
     case Control::Label1:
         for (const QuestionEntry& entry : profile.bank->entries())
             texts.push_back(entry.prompt);
@@ -120,10 +120,10 @@ std::vector<std::string> texts_of(const ControlSpec& spec, const TrainerProfile&
 
 void report_texts(const QString& program, Form1& window, const TrainerProfile& profile)
 {
-    for (const ControlSpec& spec : profile.main_window.controls) {
-        QWidget* widget = window.control_widget(spec.name);
-        const QString name = QLatin1String(control_name(spec.name));
-        for (const std::string& utf8 : texts_of(spec, profile)) {
+    for (const ControlSpec& wanted : profile.main_window.controls) {
+        QWidget* widget = window.control_widget(wanted.name);
+        const QString name = QLatin1String(control_name(wanted.name));
+        for (const std::string& utf8 : texts_of(wanted, profile)) {
             const QString text = QString::fromStdString(utf8);
             if (auto* label = qobject_cast<QLabel*>(widget))
                 report_text(program, name, fits(*label, text), text);
