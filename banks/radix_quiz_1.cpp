@@ -83,7 +83,7 @@ const TrainerProfile& radix_quiz_1_profile()
     // Check button moved to (2000, 2640): over the lower part of Text1, as the
     // layout of this window has it. No hint labels, so no results position.
     static const TrainerProfile profile{59, &bank, {}, {2000, 2640}, std::nullopt,
-        radix_quiz_1_main_window(), radix_quiz_1_rules_window(), &radix_quiz_1_rules_picture(),
-        radix_quiz_1_scratchpad(), "radix-quiz-1"};
+        &radix_quiz_1_main_window(), &radix_quiz_1_rules_window(), &radix_quiz_1_rules_picture(),
+        &radix_quiz_1_scratchpad()};
     return profile;
 }

@@ -96,7 +96,7 @@ const TrainerProfile& radix_quiz_2_profile()
     // Label10 is this window's heading; only Label8 serves as a hint label.
     static const TrainerProfile profile{60, &bank, {{HintKind::capital_hex_digits, Control::Label8}},
         {2300, 3140}, TwipPoint{3000, 5000},
-        radix_quiz_2_main_window(), radix_quiz_2_rules_window(), &radix_quiz_2_rules_picture(),
-        radix_quiz_2_scratchpad(), "radix-quiz-2"};
+        &radix_quiz_2_main_window(), &radix_quiz_2_rules_window(), &radix_quiz_2_rules_picture(),
+        &radix_quiz_2_scratchpad()};
     return profile;
 }

@@ -95,7 +95,7 @@ const TrainerProfile& radix_quiz_3_profile()
     static const TrainerProfile profile{60, &bank,
         {{HintKind::capital_hex_digits, Control::Label8}, {HintKind::keep_fraction_zeros, Control::Label10}},
         {2300, 3140}, TwipPoint{3000, 5500},
-        radix_quiz_3_main_window(), radix_quiz_3_rules_window(), &radix_quiz_3_rules_picture(),
-        radix_quiz_3_scratchpad(), "radix-quiz-3"};
+        &radix_quiz_3_main_window(), &radix_quiz_3_rules_window(), &radix_quiz_3_rules_picture(),
+        &radix_quiz_3_scratchpad()};
     return profile;
 }

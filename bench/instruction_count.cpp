@@ -37,7 +37,7 @@ double count_instructions_until_painted(XScreen& screen, const std::vector<std::
     {
         Process process(counted);
         // Under callgrind a start takes some fifty times as long.
-        wait_for_painted_main_window(screen, layout_of.main_window, command.front(),
+        wait_for_painted_main_window(screen, *layout_of.main_window, command.front(),
                                      BenchClock::now() + std::chrono::seconds(120));
         process.terminate();  // callgrind writes its profile as the program ends
     }

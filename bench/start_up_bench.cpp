@@ -86,7 +86,7 @@ struct Trainer {
 // The floor takes the trainer's place and size, so both map the same window.
 std::vector<std::string> floor_command(const Options& options, const TrainerProfile& profile)
 {
-    const TwipRect& place = profile.main_window.place;
+    const TwipRect& place = profile.main_window->place;
     return {options.floor, std::to_string(place.left / 15), std::to_string(place.top / 15),
             std::to_string(place.width / 15), std::to_string(place.height / 15)};
 }

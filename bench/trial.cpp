@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "process.h"
+#include "rules_picture.h"
 #include "trainer_profile.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
                       bool side_windows, const TrialSettings& settings)
 {
     TrialResult result;
-    const MainWindowLayout& layout = layout_of.main_window;
+    const MainWindowLayout& layout = *layout_of.main_window;
     const auto started = BenchClock::now();
     Process process(command);
     const auto deadline = started + settings.start_up_timeout;
@@ -100,8 +102,8 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
             },
             settings, "rules window");
         // Well inside the text box, away from the cursor at its top-left.
-        const ScreenRect box = pixels(layout_of.scratchpad.text_box);
-        const ScreenRect client = pixels(layout_of.scratchpad.client_area);
+        const ScreenRect box = pixels(layout_of.scratchpad->text_box);
+        const ScreenRect client = pixels(layout_of.scratchpad->client_area);
         const int spot_x = box.x + box.width * 3 / 4;
         const int spot_y = box.y + std::min(box.height, client.height - box.y) / 2;
         result.scratchpad_ms = time_side_window(

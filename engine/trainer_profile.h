@@ -5,8 +5,13 @@
 
 #include "control.h"
 #include "question_bank.h"
-#include "rules_picture.h"
-#include "window_layout.h"
+#include "twip_point.h"
+
+// The windows' data (layouts/); the engine only carries it to the windows.
+struct MainWindowLayout;
+struct RulesWindowLayout;
+struct RulesPicture;
+struct ScratchpadLayout;
 
 // Which label shows a hint kind.
 struct HintLabel {
@@ -25,9 +30,8 @@ struct TrainerProfile {
     std::optional<TwipPoint> results_hint_position;
 
     // Read by the windows only.
-    MainWindowLayout main_window;
-    RulesWindowLayout rules_window;
-    const RulesPicture* rules_picture;
-    ScratchpadLayout scratchpad;
-    std::string icon_name;  // a name for the desktop, e.g. "radix-quiz-1"
+    const MainWindowLayout* main_window = nullptr;
+    const RulesWindowLayout* rules_window = nullptr;
+    const RulesPicture* rules_picture = nullptr;
+    const ScratchpadLayout* scratchpad = nullptr;
 };

@@ -11,16 +11,15 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "arial_family.h"
 #include "keep_out_of_taskbar.h"
+#include "qt_colour.h"
 #include "trainer_icon.h"
 #include "twips.h"
+#include "window_font.h"
 
 namespace {
 
 constexpr int timer1_period_ms = 1000;
-
-QColor to_qcolor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 QString to_qstring(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -32,14 +31,6 @@ Qt::Alignment horizontal(Alignment alignment)
     case Alignment::centre: break;
     }
     return Qt::AlignHCenter;
-}
-
-QFont arial(const FontSpec& wanted)
-{
-    QFont font(arial_family());
-    font.setPixelSize(wanted.pixel_size);
-    font.setBold(wanted.bold);
-    return font;
 }
 
 // A fixed colour goes into the widget's palette; a system colour stays as the
@@ -114,7 +105,7 @@ QLineEdit* make_text_box(const ControlSpec& wanted, QWidget* parent)
 Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), profile_(profile), side_windows_(profile)
 {
-    const MainWindowLayout& layout = profile.main_window;
+    const MainWindowLayout& layout = *profile.main_window;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(to_qstring(layout.title));
     setWindowIcon(trainer_icon());
@@ -162,7 +153,7 @@ QWidget* Form1::make_control(const ControlSpec& wanted)
     case ControlKind::text_box: control = make_text_box(wanted, this); break;
     }
     control->setObjectName(QLatin1String(control_name(wanted.name)));
-    control->setFont(arial(wanted.font));
+    control->setFont(window_font(wanted.font));
     control->setGeometry(twips_to_pixels(wanted.place));
     control->setVisible(wanted.visible_at_start);
     control->setAccessibleName(to_qstring(wanted.accessible_name));

@@ -12,6 +12,7 @@
 #include "random_source.h"
 #include "side_windows.h"
 #include "trainer_profile.h"
+#include "window_layout.h"
 
 class QLineEdit;
 class QTimer;

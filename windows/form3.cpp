@@ -4,6 +4,7 @@
 
 #include "trainer_icon.h"
 #include "twips.h"
+#include "window_font.h"
 #include "window_layout.h"
 
 Form3::Form3(const ScratchpadLayout& layout) : QWidget(nullptr, Qt::Window), text1_(new QPlainTextEdit(this))
@@ -19,10 +20,7 @@ Form3::Form3(const ScratchpadLayout& layout) : QWidget(nullptr, Qt::Window), tex
     text1_->setGeometry(twips_to_pixels(layout.text_box));
     text1_->setAccessibleName(QString::fromStdString(layout.text_box_accessible_name));
     text1_->setAccessibleDescription(QString::fromStdString(layout.text_box_accessible_description));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(layout.font.pixel_size);
-    font.setBold(layout.font.bold);
-    text1_->setFont(font);
+    text1_->setFont(window_font(layout.font));
     text1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -10,24 +10,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "qt_colour.h"
 #include "rules_picture.h"
+#include "window_font.h"
 
 namespace {
 
-QColor to_qcolor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
+// The windows' font, smoothed: the picture is an image, not a window's text.
 QFont picture_font(int pixel_size, bool bold)
 {
-    // The pictures were laid out for Arial; Liberation Sans has the same
-    // metrics, so the same places hold where only it is installed.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixel_size);
-    font.setBold(bold);
+    QFont font = window_font({pixel_size, bold});
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

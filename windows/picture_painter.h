@@ -5,8 +5,7 @@
 struct RulesPicture;
 
 // Paints a rules picture at its natural size: the speckled paper, then the
-// lines, the arrows and the texts in Arial (Liberation Sans where Arial is
-// missing).
+// lines, the arrows and the texts in the windows' font (window_font.h).
 QImage paint_rules_picture(const RulesPicture& picture);
 
 // The same image, painted on first use and kept for the life of the process,

@@ -33,14 +33,14 @@ SideWindows::~SideWindows()
 void SideWindows::show_rules()
 {
     if (!is_open(rules_))
-        rules_ = new Form2(profile_.rules_window, *profile_.rules_picture);
+        rules_ = new Form2(*profile_.rules_window, *profile_.rules_picture);
     bring_to_front(*rules_);
 }
 
 void SideWindows::show_scratchpad()
 {
     if (!is_open(scratchpad_))
-        scratchpad_ = new Form3(profile_.scratchpad);
+        scratchpad_ = new Form3(*profile_.scratchpad);
     bring_to_front(*scratchpad_);
 }
 

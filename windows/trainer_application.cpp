@@ -1,12 +1,10 @@
 #include "trainer_application.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include "arial_family.h"
 #include "display_platform.h"
 #include "form1.h"
 #include "trainer_icon.h"
@@ -19,11 +17,6 @@ void prepare_trainer_application(QApplication& application)
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-
-    // Liberation Sans has Arial's metrics, so the texts fill their boxes as
-    // intended; for the windows that still ask for "Arial" by name.
-    if (arial_family() != QLatin1String("Arial"))
-        QFont::insertSubstitution(QStringLiteral("Arial"), arial_family());
 
     // Fusion paints a button's face from its palette and keeps the raised edge,
     // which the green buttons need.

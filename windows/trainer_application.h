@@ -4,7 +4,7 @@ struct TrainerProfile;
 class QApplication;
 
 // What every trainer sets up before its first window: Qt's own texts in
-// Russian, a stand-in for Arial where it is missing, the Fusion style, the icon.
+// Russian, the Fusion style, the icon.
 void prepare_trainer_application(QApplication& application);
 
 // The whole life of a trainer: the application, the main window at its

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "arial_family.h"
+#include "window_font.h"
 
 QIcon trainer_icon()
 {
@@ -17,10 +17,7 @@ QIcon trainer_icon()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 2));
     painter.drawRect(QRectF(1, 1, size - 2, size - 2));
-    QFont font(arial_family());
-    font.setBold(true);
-    font.setPixelSize(18);
-    painter.setFont(font);
+    painter.setFont(window_font({18, true}));
     painter.setPen(QColor(192, 255, 192));
     painter.drawText(QRect(0, 3, size, 22), Qt::AlignCenter, QStringLiteral("2→"));
     painter.setPen(Qt::white);

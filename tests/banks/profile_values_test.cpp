@@ -32,7 +32,6 @@ TEST(TrainerProfiles, HoldTheValuesOfEachProgram)
     for (const ProfileCase& c : profile_cases) {
         SCOPED_TRACE(c.name);
         const TrainerProfile& profile = c.profile();
-        EXPECT_EQ(&profile, &c.profile()) << "built once";
         EXPECT_EQ(profile.question_count, c.question_count);
         ASSERT_NE(profile.bank, nullptr);
         ASSERT_EQ(profile.hint_labels.size(), c.hint_labels.size());
@@ -42,7 +41,6 @@ TEST(TrainerProfiles, HoldTheValuesOfEachProgram)
         }
         EXPECT_EQ(profile.last_question_check_position, c.last_question_check_position);
         EXPECT_EQ(profile.results_hint_position, c.results_hint_position);
-        EXPECT_EQ(profile.icon_name, c.name);
     }
 }
 

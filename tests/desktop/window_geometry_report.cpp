@@ -120,7 +120,7 @@ std::vector<std::string> texts_of(const ControlSpec& wanted, const TrainerProfil
 
 void report_texts(const QString& program, Form1& window, const TrainerProfile& profile)
 {
-    for (const ControlSpec& wanted : profile.main_window.controls) {
+    for (const ControlSpec& wanted : profile.main_window->controls) {
         QWidget* widget = window.control_widget(wanted.name);
         const QString name = QLatin1String(control_name(wanted.name));
         for (const std::string& utf8 : texts_of(wanted, profile)) {

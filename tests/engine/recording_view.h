@@ -8,7 +8,7 @@
 
 #include "quiz_view.h"
 #include "random_source.h"
-#include "window_layout.h"
+#include "twip_point.h"
 
 // A QuizView that logs every call in order, as one line each
 // ("set_caption Label2 Правильно"), and keeps what the screen would show.

@@ -15,7 +15,6 @@ SmallTrainer::SmallTrainer(int n, std::vector<HintKind> hints, std::vector<std::
                            {HintKind::keep_fraction_zeros, Control::Label10}};
     profile.last_question_check_position = {2300, 3140};
     profile.results_hint_position = TwipPoint{3000, 5500};
-    profile.rules_picture = nullptr;
 }
 
 namespace {

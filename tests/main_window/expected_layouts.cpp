@@ -14,7 +14,7 @@ constexpr Qt::Alignment left_aligned = Qt::AlignLeft;
 constexpr Qt::Alignment centred = Qt::AlignHCenter;
 constexpr Qt::Alignment right_aligned = Qt::AlignRight;
 
-// radix-quiz-3, row by row as its two tables give them (geometry, then looks).
+// radix-quiz-3, control by control: its place and size, then its looks.
 ExpectedWindow radix_quiz_3()
 {
     const auto label = ExpectedKind::label;
@@ -74,7 +74,7 @@ void remove(ExpectedWindow& window, const std::string& name)
     std::erase_if(window.controls, [&](const ExpectedControl& control) { return control.name == name; });
 }
 
-// The table of differences, column by column.
+// radix-quiz-2 and radix-quiz-1 as they differ from radix-quiz-3.
 ExpectedWindow radix_quiz_2()
 {
     ExpectedWindow window = radix_quiz_3();

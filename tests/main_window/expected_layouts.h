@@ -13,9 +13,9 @@
 
 struct TrainerProfile;
 
-// The main windows as the pupil must see them, written out again from the
-// trainers' tables (twips, point sizes as pixels) rather than taken from the
-// layout code, so that a wrong value there shows up here.
+// The main windows as the pupil must see them, written out again control by
+// control (twips, point sizes as pixels) rather than taken from the layout
+// code, so that a wrong value there shows up here.
 
 enum class ExpectedKind { label, button, text_box };
 

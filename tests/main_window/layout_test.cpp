@@ -1,5 +1,6 @@
 // The main window at start, read back from the live widgets and compared with
-// the trainers' tables: every control, the window itself, stacking and focus.
+// the windows as the pupil must see them: every control, the window itself,
+// stacking and focus.
 #include <set>
 
 #include <QApplication>

@@ -1,4 +1,5 @@
-// What the window paints at start, read from a grab at places of the tables.
+// What the window paints at start, read from a grab at the places where the
+// pupil must see each colour.
 #include <QImage>
 #include <QLineEdit>
 

@@ -9,8 +9,8 @@
 #include "control.h"
 #include "trainer_profile.h"
 
-// What a test must do, written from the table of its states (idle, asking,
-// answered, results shown) and not from the session's code: for each
+// What a test must do, written out state by state (idle, asking, answered,
+// results shown) and not from the session's code: for each
 // operation the message it shows, the counters it changes, whether the program
 // ends, and what the screen then holds. Screen maps hold only what has been set
 // so far; a control that is absent still shows what the layout gave it.

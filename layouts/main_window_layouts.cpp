@@ -184,9 +184,9 @@ MainWindowLayout build(ProgramDifferences differences)
 
 }  // namespace
 
-MainWindowLayout radix_quiz_3_main_window()
+const MainWindowLayout& radix_quiz_3_main_window()
 {
-    return build({
+    static const MainWindowLayout layout = build({
         "Системы счисления 3 (2-ая, 8-ая и 16-ая)",
         {3735, 390, 7470, 5520},
         heading_label(Control::Label15, {1200, 120, 5295, 615},
@@ -198,11 +198,12 @@ MainWindowLayout radix_quiz_3_main_window()
          Control::Label10, Control::Label8, Control::Label7, Control::Label2, Control::Label9, Control::Label6,
          Control::Label5, Control::Label4, Control::Label3, Control::Label1},
     });
+    return layout;
 }
 
-MainWindowLayout radix_quiz_2_main_window()
+const MainWindowLayout& radix_quiz_2_main_window()
 {
-    return build({
+    static const MainWindowLayout layout = build({
         "Системы счисления 2 (8-ая, 16-ая и 10-ая)",
         {3945, 780, 7470, 5520},
         heading_label(Control::Label10, {1080, 120, 5415, 615},
@@ -218,11 +219,12 @@ MainWindowLayout radix_quiz_2_main_window()
          Control::Label8, Control::Label7, Control::Label2, Control::Label9, Control::Label6, Control::Label5,
          Control::Label4, Control::Label3, Control::Label1},
     });
+    return layout;
 }
 
-MainWindowLayout radix_quiz_1_main_window()
+const MainWindowLayout& radix_quiz_1_main_window()
 {
-    return build({
+    static const MainWindowLayout layout = build({
         "Системы счисления 1 (двоичная и десятичная)",
         {3945, 585, 7080, 5520},
         heading_label(Control::Label8, {600, 120, 5895, 615},
@@ -246,4 +248,5 @@ MainWindowLayout radix_quiz_1_main_window()
          Control::Label7, Control::Label2, Control::Label9, Control::Label6, Control::Label5, Control::Label4,
          Control::Label3, Control::Label1},
     });
+    return layout;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control.h"
+#include "twip_point.h"
 
 struct Rgb {
     std::uint8_t red;
@@ -23,12 +24,6 @@ struct TwipRect {
     int width;
     int height;
     friend bool operator==(const TwipRect&, const TwipRect&) = default;
-};
-
-struct TwipPoint {
-    int left;
-    int top;
-    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
 };
 
 // A colour that is either fixed or taken from the system's palette.
