@@ -15,3 +15,13 @@ test_packages=(
     valgrind
     desktop-file-utils appstream dpkg-dev file
 )
+# What the Windows build needs: the MinGW-w64 cross compilers, the host's Qt
+# tools of the version that is cross-built from Debian's source package, the
+# tools that unpack that package, and NSIS and zip for the installer and the
+# portable archive.
+windows_build_packages=(
+    cmake ninja-build patch dpkg-dev
+    g++-mingw-w64-x86-64-posix
+    qt6-base-dev qt6-base-dev-tools
+    nsis zip
+)
