@@ -5,8 +5,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include "display_platform.h"
 #include "form1.h"
+#include "screen_check.h"
 #include "trainer_icon.h"
 #include "trainer_profile.h"
 
@@ -28,7 +28,8 @@ void prepare_trainer_application(QApplication& application)
 
 int run_trainer(int argc, char** argv, const TrainerProfile& profile, const char* desktop_id)
 {
-    choose_display_platform();
+    if (!ensure_screen(argc > 0 ? argv[0] : nullptr))
+        return 1;
     QApplication application(argc, argv);
     // Links the windows to the program's menu entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_id));

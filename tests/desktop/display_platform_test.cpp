@@ -14,27 +14,36 @@ namespace {
 struct PlatformCase {
     const char* name;
     DisplayEnvironment environment;  // QT_QPA_PLATFORM, XDG_SESSION_TYPE, WAYLAND_DISPLAY, DISPLAY
-    bool x11;
+    bool use_x11;
+    ScreenCheck check;
 };
 
 void PrintTo(const PlatformCase& c, std::ostream* out) { *out << c.name; }
 
 const PlatformCase platform_cases[] = {
-    {"wayland_session_with_xwayland", {"", "wayland", "wayland-0", ":0"}, true},
-    {"wayland_display_without_session_type", {"", "", "wayland-1", ":1"}, true},
-    {"session_type_without_wayland_display", {"", "wayland", "", ":0"}, true},
-    {"wayland_without_xwayland", {"", "wayland", "wayland-0", ""}, false},
-    {"user_chose_wayland", {"wayland", "wayland", "wayland-0", ":0"}, false},
-    {"user_chose_offscreen", {"offscreen", "wayland", "wayland-0", ":0"}, false},
-    {"x11_session", {"", "x11", "", ":0"}, false},
-    {"no_display_at_all", {"", "tty", "", ""}, false},
+    {"wayland_session_with_xwayland", {"", "wayland", "wayland-0", ":0"}, true, ScreenCheck::x11_display},
+    {"wayland_display_without_session_type", {"", "", "wayland-1", ":1"}, true, ScreenCheck::x11_display},
+    {"session_type_without_wayland_display", {"", "wayland", "", ":0"}, true, ScreenCheck::x11_display},
+    {"wayland_without_xwayland", {"", "wayland", "wayland-0", ""}, false, ScreenCheck::wayland_without_xwayland},
+    {"user_chose_wayland", {"wayland", "wayland", "wayland-0", ":0"}, false, ScreenCheck::none},
+    {"user_chose_offscreen", {"offscreen", "wayland", "wayland-0", ":0"}, false, ScreenCheck::none},
+    {"user_chose_offscreen_without_display", {"offscreen", "", "", ""}, false, ScreenCheck::none},
+    {"user_chose_a_list_of_platforms", {"wayland;xcb", "", "", ""}, false, ScreenCheck::none},
+    {"user_chose_x11", {"xcb", "x11", "", ":0"}, false, ScreenCheck::x11_display},
+    {"user_chose_x11_with_options", {"xcb:nograb", "", "", ""}, false, ScreenCheck::display_not_set},
+    {"user_chose_x11_under_wayland_without_xwayland", {"xcb", "wayland", "wayland-0", ""}, false,
+     ScreenCheck::display_not_set},
+    {"x11_session", {"", "x11", "", ":0"}, false, ScreenCheck::x11_display},
+    {"no_display_at_all", {"", "tty", "", ""}, false, ScreenCheck::display_not_set},
 };
 
 class PlatformChoice : public testing::TestWithParam<PlatformCase> {};
 
-TEST_P(PlatformChoice, X11OnlyUnderWaylandWithXWaylandAndNoChoiceOfTheUser)
+TEST_P(PlatformChoice, X11UnlessTheUserChoseAndTheScreenItNeeds)
 {
-    EXPECT_EQ(prefers_x11_under_wayland(GetParam().environment), GetParam().x11);
+    const DisplayPlan plan = plan_display(GetParam().environment);
+    EXPECT_EQ(plan.use_x11, GetParam().use_x11);
+    EXPECT_EQ(plan.check, GetParam().check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, PlatformChoice, testing::ValuesIn(platform_cases),
