@@ -26,9 +26,8 @@ double ms_between(BenchClock::time_point from, BenchClock::time_point to)
 
 const ControlSpec& control_spec(const MainWindowLayout& layout, Control name)
 {
-    for (const ControlSpec& wanted : layout.controls)
-        if (wanted.name == name)
-            return wanted;
+    if (const ControlSpec* wanted = find_control(layout, name))
+        return *wanted;
     throw std::runtime_error(std::string("the layout has no ") + control_name(name));
 }
 

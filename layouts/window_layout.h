@@ -5,7 +5,9 @@
 // Places and sizes are in twips (15 twips to a pixel at 96 dots per inch).
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control.h"
@@ -73,6 +75,12 @@ struct MainWindowLayout {
     Control heading;
     Control initial_focus;
 };
+
+// The layout's entry for a control, or nullptr where this window has none.
+const ControlSpec* find_control(const MainWindowLayout& layout, Control name);
+// The control named "Label8", "Text1" ..., for tests and tools that name
+// controls as text; nullopt for any other name.
+std::optional<Control> control_named(std::string_view name);
 
 struct RulesWindowLayout {
     std::string title;

@@ -7,24 +7,23 @@
 
 #include <gtest/gtest.h>
 
-#include "profiles.h"
 #include "session_fixture.h"
+#include "trainers.h"
 
 namespace {
 
 struct Program {
-    const char* name;
-    const TrainerProfile& (*profile)();
+    const char* program;
     // A label that is no hint label in this program and must never be touched.
     std::vector<Control> untouchable;
 };
 
-void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Program& p, std::ostream* os) { *os << p.program; }
 
 const Program programs[] = {
-    {"radix_quiz_1", radix_quiz_1_profile, {Control::Label8, Control::Label10, Control::Label15}},
-    {"radix_quiz_2", radix_quiz_2_profile, {Control::Label10, Control::Label15}},
-    {"radix_quiz_3", radix_quiz_3_profile, {Control::Label15}},
+    {"radix-quiz-1", {Control::Label8, Control::Label10, Control::Label15}},
+    {"radix-quiz-2", {Control::Label10, Control::Label15}},
+    {"radix-quiz-3", {Control::Label15}},
 };
 
 std::vector<double> shuffled_order(int n, unsigned seed)
@@ -45,7 +44,7 @@ class WholeTest : public testing::TestWithParam<Program> {};
 
 TEST_P(WholeTest, RunsFromStartToTheGradeAndEnds)
 {
-    const TrainerProfile& profile = GetParam().profile();
+    const TrainerProfile& profile = trainer(GetParam().program).profile();
     const int n = profile.question_count;
     ASSERT_EQ(profile.bank->size(), n);
     SessionRig rig(profile, shuffled_order(n, 7));
@@ -97,7 +96,7 @@ TEST_P(WholeTest, RunsFromStartToTheGradeAndEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, WholeTest, testing::ValuesIn(programs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return test_name_for(info.param.program); });
 
 TEST(Order, IsAPermutationAndDiffersBetweenSeeds)
 {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "form1.h"
-#include "profiles.h"
+#include "trainers.h"
 
 // Russian texts in failure messages instead of bytes.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -36,21 +36,20 @@ Heard heard(QWidget* widget)
 }
 
 struct ProgramCase {
-    const char* name;
-    const TrainerProfile& (*profile)();
+    const char* program;
     const char* heading;
     QString heading_text;
     QString picture_fragment;  // something the rules picture's description must say
 };
 
-void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.program; }
 
 const ProgramCase program_cases[] = {
-    {"radix_quiz_1", radix_quiz_1_profile, "Label8",
+    {"radix-quiz-1", "Label8",
      QStringLiteral("Перевод целых чисел из 2-ой системы счисления  в 10-ую и обратно"), QStringLiteral("11001")},
-    {"radix_quiz_2", radix_quiz_2_profile, "Label10",
+    {"radix-quiz-2", "Label10",
      QStringLiteral("Перевод чисел из 10-ой системы счисления в 8-ую, 16-ую и обратно"), QStringLiteral("2C")},
-    {"radix_quiz_3", radix_quiz_3_profile, "Label15",
+    {"radix-quiz-3", "Label15",
      QStringLiteral("Перевод чисел из 2-ой системы счисления  в 8-ую, 16-ую и обратно"), QStringLiteral("4D,C8")},
 };
 
@@ -90,8 +89,8 @@ const ControlCase control_cases[] = {
 
 class ScreenReader : public testing::TestWithParam<ProgramCase> {
 protected:
-    void SetUp() override { window_ = std::make_unique<Form1>(GetParam().profile()); }
-    QWidget* child(const char* name) const { return window_->findChild<QWidget*>(QLatin1String(name)); }
+    void SetUp() override { window_ = std::make_unique<Form1>(trainer(GetParam().program).profile()); }
+    QWidget* child(const char* name) const { return window_->control_widget(control_named(name).value()); }
 
     std::unique_ptr<Form1> window_;
 };
@@ -164,6 +163,6 @@ TEST_P(ScreenReader, SideWindowsSayWhatTheyShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ScreenReader, testing::ValuesIn(program_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return test_name_for(info.param.program); });
 
 }  // namespace

@@ -4,13 +4,14 @@
 # 1 and at QT_SCALE_FACTOR=2 its window must map at its place (twice as far
 # and twice as large in device pixels at scale 2), carry the window class its
 # desktop entry names and the 48 x 48 icon, and end on a click on "Выход".
-# Usage: debian_package_test.sh BUILD_DIR DESKTOP_SOURCE_DIR VERSION
+# Usage: debian_package_test.sh BUILD_DIR DESKTOP_SOURCE_DIR VERSION EXPECTED_PLACES_TOOL
 # Exit status 77 (skipped) when a tool is missing.
 set -u
 
 build_dir=$1
 desktop_dir=$2
 version=$3
+expected_places=$4
 source "$(dirname "$0")/../support/private_x_session.sh"
 require_tools cpack dpkg-deb Xvfb xdotool xwininfo xprop
 
@@ -77,14 +78,14 @@ done
 start_private_x_server 2048x1536x24
 unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY XDG_SESSION_TYPE
 
-# number, scale, window left top width height, Exit button left top width height (twips)
+# number, scale
 start_unpacked() {
     local n=$1 scale=$2
-    local left=$3 top=$4 width=$5 height=$6
-    local exit_left=$7 exit_top=$8 exit_width=$9 exit_height=${10}
     local id=${ids[n - 1]}
     local what="radix-quiz-$n at scale $scale"
-    local title="Системы счисления $n"
+    load_places "radix-quiz-$n"
+    local title
+    title=$(title_start "$main_title")
 
     QT_SCALE_FACTOR=$scale timeout 60 "${launcher[@]}" "$root/usr/bin/radix-quiz-$n" > "$work/run-$n-$scale.log" 2>&1 &
     local pid=$!
@@ -100,7 +101,7 @@ start_unpacked() {
 
     local actual expected
     actual=$(geometry_of "$window")
-    expected="$((scale * left / 15)) $((scale * top / 15)) $((scale * width / 15)) $((scale * height / 15))"
+    expected="$((scale * main_window[0])) $((scale * main_window[1])) $((scale * main_window[2])) $((scale * main_window[3]))"
     [ "$actual" = "$expected" ] || fail "$what: window at/size $actual, expected $expected"
 
     # The window manager links the window to the menu entry by its class.
@@ -112,8 +113,9 @@ start_unpacked() {
     xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "$what: no 48 x 48 window icon"
 
     # Exit before Start ends the program at once; at scale 2 the button lies twice as far in.
-    xdotool mousemove --window "$window" $((scale * (exit_left + exit_width / 2) / 15)) \
-        $((scale * (exit_top + exit_height / 2) / 15))
+    local middle
+    read -r -a middle <<< "$(middle_of "${exit_button[@]}")"
+    xdotool mousemove --window "$window" $((scale * middle[0])) $((scale * middle[1]))
     xdotool click 1
     wait "$pid"
     local status=$?
@@ -122,9 +124,9 @@ start_unpacked() {
 }
 
 for scale in 1 2; do
-    start_unpacked 1 "$scale" 3945 585 7080 5520 2520 4800 1935 495
-    start_unpacked 2 "$scale" 3945 780 7470 5520 2760 4800 1935 495
-    start_unpacked 3 "$scale" 3735 390 7470 5520 2760 4800 1935 495
+    for n in 1 2 3; do
+        start_unpacked "$n" "$scale"
+    done
 done
 
 [ "$failures" -eq 0 ]

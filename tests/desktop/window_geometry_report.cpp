@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "form1.h"
-#include "profiles.h"
 #include "trainer_application.h"
+#include "trainers.h"
 
 namespace {
 
@@ -141,12 +141,9 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     prepare_trainer_application(application);
-    const std::pair<QString, const TrainerProfile&> programs[] = {
-        {QStringLiteral("radix-quiz-1"), radix_quiz_1_profile()},
-        {QStringLiteral("radix-quiz-2"), radix_quiz_2_profile()},
-        {QStringLiteral("radix-quiz-3"), radix_quiz_3_profile()},
-    };
-    for (const auto& [program, profile] : programs) {
+    for (const Trainer& trainer : trainers()) {
+        const QString program = QString::fromLatin1(trainer.program);
+        const TrainerProfile& profile = trainer.profile();
         Form1 window(profile);
         window.show();
         window.side_windows().show_rules();

@@ -2,22 +2,22 @@
 # Starts each trainer on a private X server and checks what the window system
 # sees: the main window mapped at its place and size, without decorations, out
 # of the taskbar; then clicks "Выход" and expects exit status 0.
-# Usage: binaries_under_xvfb.sh DIRECTORY_OF_THE_PROGRAMS
+# Usage: binaries_under_xvfb.sh DIRECTORY_OF_THE_PROGRAMS EXPECTED_PLACES_TOOL
 # Exit status 77 (skipped) when Xvfb or xdotool is missing.
 set -u
 
 programs_dir=$1
+expected_places=$2
 source "$(dirname "$0")/../support/private_x_session.sh"
 require_tools Xvfb xdotool xwininfo xprop
 
 start_private_x_server 1024x768x24
 
-# program, title, window left top width height, Exit button left top width height (twips)
 check_program() {
     program=$1
-    local title=$2
-    local left=$3 top=$4 width=$5 height=$6
-    local exit_left=$7 exit_top=$8 exit_width=$9 exit_height=${10}
+    load_places "$program"
+    local title
+    title=$(title_start "$main_title")
 
     timeout 60 "${launcher[@]}" "$programs_dir/$program" > "$work/$program.log" 2>&1 &
     local pid=$!
@@ -32,7 +32,7 @@ check_program() {
 
     local actual
     actual=$(geometry_of "$window")
-    local expected="$((left / 15)) $((top / 15)) $((width / 15)) $((height / 15))"
+    local expected="${main_window[*]}"
     [ "$actual" = "$expected" ] || fail "window at/size $actual, expected $expected"
 
     # Flags 0x2 say that the decorations field counts; decorations 0 means none.
@@ -45,7 +45,7 @@ check_program() {
     echo "$state" | grep -q '_NET_WM_STATE_SKIP_TASKBAR' || fail "not kept out of the taskbar: $state"
 
     # Exit before Start ends the program at once.
-    xdotool mousemove --window "$window" $(((exit_left + exit_width / 2) / 15)) $(((exit_top + exit_height / 2) / 15))
+    xdotool mousemove --window "$window" $(middle_of "${exit_button[@]}")
     xdotool click 1
     wait "$pid"
     local status=$?
@@ -56,8 +56,8 @@ check_program() {
     echo "checked $program"
 }
 
-check_program radix-quiz-1 "Системы счисления 1" 3945 585 7080 5520 2520 4800 1935 495
-check_program radix-quiz-2 "Системы счисления 2" 3945 780 7470 5520 2760 4800 1935 495
-check_program radix-quiz-3 "Системы счисления 3" 3735 390 7470 5520 2760 4800 1935 495
+for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+    check_program "$program"
+done
 
 [ "$failures" -eq 0 ]

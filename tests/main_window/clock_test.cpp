@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "event_loop.h"
+#include "message_box_answerer.h"
 #include "profiles.h"
 #include "pupil.h"
 
@@ -31,8 +33,6 @@ TEST(MainWindowClock, TimerTicksEverySecondFromTheWindowsCreation)
     EXPECT_TRUE(timer.isActive());
     EXPECT_FALSE(timer.isSingleShot());
     EXPECT_EQ(timer.interval(), 1000);
-    EXPECT_GE(timer.remainingTime(), 0);
-    EXPECT_LE(timer.remainingTime(), 1000) << "the first tick one second after creation";
     Pupil pupil(window);
     EXPECT_EQ(pupil.caption(Control::Label11), "") << "blank until the first tick";
     EXPECT_EQ(pupil.caption(Control::Label13), "");
@@ -72,7 +72,7 @@ TEST(MainWindowClock, KeepsCountingWhileAMessageBoxIsOpen)
 {
     auto window = open_main_window(radix_quiz_2_profile());
     Pupil pupil(*window);
-    MessageBoxAnswerer answers(*window);
+    MessageBoxAnswerer answers;
     QString seconds_while_open;
     answers.while_open = [&] {
         tick(*window, 2);

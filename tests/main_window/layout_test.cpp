@@ -13,12 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_layouts.h"
+#include "expected_windows.h"
 #include "pupil.h"
+#include "trainers.h"
 
 namespace {
 
-class MainWindowAtStart : public testing::TestWithParam<ProgramUnderTest> {
+class MainWindowAtStart : public testing::TestWithParam<Trainer> {
 protected:
     void SetUp() override
     {
@@ -26,7 +27,7 @@ protected:
         window = open_main_window(GetParam().profile());
     }
 
-    QWidget* widget(const std::string& name) const { return window->control_widget(control_named(name)); }
+    QWidget* widget(const std::string& name) const { return window->control_widget(control_named(name).value()); }
 
     ExpectedWindow expected;
     std::unique_ptr<Form1> window;
@@ -211,6 +212,6 @@ TEST_P(MainWindowAtStart, AnswerBoxTakesAnyTextWithoutLengthLimit)
     EXPECT_EQ(window->answer_text(), " ыЁ,<b>&amp; ") << "read back unchanged, as UTF-8";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, MainWindowAtStart, testing::ValuesIn(programs_under_test()), program_name);
+INSTANTIATE_TEST_SUITE_P(Programs, MainWindowAtStart, testing::ValuesIn(trainers()), trainer_test_name);
 
 }  // namespace

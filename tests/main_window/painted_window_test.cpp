@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_layouts.h"
+#include "expected_windows.h"
 #include "pupil.h"
+#include "trainers.h"
 
 namespace {
 
 using namespace expected_colour;
 
-class PaintedMainWindow : public testing::TestWithParam<ProgramUnderTest> {
+class PaintedMainWindow : public testing::TestWithParam<Trainer> {
 protected:
     void SetUp() override
     {
@@ -77,6 +78,6 @@ TEST_P(PaintedMainWindow, TextsArePaintedInTheirColours)
     EXPECT_GT(pixels_of_colour(image, box_of("Command1"), Qt::black), 30) << "the caption in black";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, PaintedMainWindow, testing::ValuesIn(programs_under_test()), program_name);
+INSTANTIATE_TEST_SUITE_P(Programs, PaintedMainWindow, testing::ValuesIn(trainers()), trainer_test_name);
 
 }  // namespace

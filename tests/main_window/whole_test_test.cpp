@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_layouts.h"
+#include "event_loop.h"
+#include "expected_windows.h"
+#include "message_box_answerer.h"
 #include "pupil.h"
+#include "trainers.h"
+#include "whole_test.h"
 
 namespace {
 
@@ -18,14 +22,6 @@ const QString attention = "Внимание!";
 const QString press_start = "Нажмите кнопку НАЧАТЬ ТЕСТ    ";
 const QString press_check = "Нажмите кнопку ПРОВЕРИТЬ    ";
 const QString enter_answer = "Введите ответ    ";
-
-const QuestionEntry* entry_shown(const TrainerProfile& profile, const QString& prompt)
-{
-    for (const QuestionEntry& entry : profile.bank->entries())
-        if (QString::fromStdString(entry.prompt) == prompt)
-            return &entry;
-    return nullptr;
-}
 
 // Wrong in the ways pupils are: a leading zero, a trailing blank, small hex letters.
 std::string wrong_answer(const std::string& right, int variant)
@@ -44,7 +40,8 @@ bool no_window_left_on_screen()
     return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
 }
 
-void expect_message(const std::vector<SeenMessage>& seen, std::size_t index, const QString& text)
+void expect_message(const std::vector<SeenMessage>& seen, std::size_t index, const QString& text,
+                    const Form1& window)
 {
     ASSERT_GT(seen.size(), index) << "no message box for \"" << text.toStdString() << "\"";
     const SeenMessage& message = seen[index];
@@ -53,10 +50,10 @@ void expect_message(const std::vector<SeenMessage>& seen, std::size_t index, con
     EXPECT_TRUE(message.information_icon);
     EXPECT_EQ(message.button_count, 1);
     EXPECT_TRUE(message.modal);
-    EXPECT_TRUE(message.over_main_window);
+    EXPECT_EQ(message.parent, &window) << "shown over the main window";
 }
 
-class WholeTestByMouse : public testing::TestWithParam<ProgramUnderTest> {};
+class WholeTestByMouse : public testing::TestWithParam<Trainer> {};
 
 TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
 {
@@ -66,8 +63,8 @@ TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
     const int count = profile.question_count;
     auto window = open_main_window(profile);
     Pupil pupil(*window);
-    MessageBoxAnswerer answers(*window);
-    QWidget* heading_widget = window->control_widget(control_named(heading.name));
+    MessageBoxAnswerer answers;
+    QWidget* heading_widget = window->control_widget(control_named(heading.name).value());
     const QRect heading_box(px(heading.left), px(heading.top), px(heading.width), px(heading.height));
     int errors = 0;
 
@@ -76,7 +73,7 @@ TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
             // Before Start: the typed text stays, Check is refused.
             pupil.type_answer("5");
             pupil.click(Control::Command2);
-            expect_message(answers.seen(), 0, press_start);
+            expect_message(answers.seen(), 0, press_start, *window);
             EXPECT_EQ(pupil.answer_text(), "5");
 
             pupil.click(Control::Command1);
@@ -84,32 +81,31 @@ TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
             EXPECT_EQ(pupil.answer_text(), "") << "Start clears the answer box";
             EXPECT_EQ(pupil.caption(Control::Label4), "");
             pupil.click(Control::Command3);
-            expect_message(answers.seen(), 1, press_check);
+            expect_message(answers.seen(), 1, press_check, *window);
 
-            for (int number = 1; number <= count; ++number) {
-                SCOPED_TRACE("question " + std::to_string(number));
+            WholeTestSteps steps;
+            steps.before_answer = [&](int number, const QuestionEntry& entry) {
                 EXPECT_EQ(pupil.caption(Control::Label6), QString::number(number));
-                const QuestionEntry* entry = entry_shown(profile, pupil.caption(Control::Label1));
-                ASSERT_NE(entry, nullptr) << "Label1 shows no prompt of the bank: "
-                                          << pupil.caption(Control::Label1).toStdString();
                 for (const HintLabel& hint : profile.hint_labels)
-                    EXPECT_EQ(window->control_widget(hint.label)->isVisible(), entry->hint == hint.hint)
+                    EXPECT_EQ(window->control_widget(hint.label)->isVisible(), entry.hint == hint.hint)
                         << control_name(hint.label);
                 EXPECT_TRUE(heading_widget->isVisible());
                 EXPECT_EQ(heading_widget->geometry(), heading_box);
-
                 if (number == 2) {
                     pupil.click(Control::Command2);
-                    expect_message(answers.seen(), 2, enter_answer);
+                    expect_message(answers.seen(), 2, enter_answer, *window);
                     pupil.click(Control::Command4);
-                    expect_message(answers.seen(), 3, press_check);
+                    expect_message(answers.seen(), 3, press_check, *window);
                     EXPECT_EQ(pupil.caption(Control::Label6), "2") << "the question stays";
                 }
-                const bool wrong = number % 10 == 3;
-                pupil.type_answer(wrong ? wrong_answer(entry->answer, number / 10 % 3) : entry->answer);
-                pupil.click(Control::Command2);
-                errors += wrong;
-                EXPECT_EQ(pupil.caption(Control::Label2), wrong ? "Ошибка" : "Правильно");
+            };
+            const auto answered_wrongly = [](int number) { return number % 10 == 3; };
+            steps.answer = [&](int number, const QuestionEntry& entry) {
+                return answered_wrongly(number) ? wrong_answer(entry.answer, number / 10 % 3) : entry.answer;
+            };
+            steps.after_check = [&](int number, const QuestionEntry&) {
+                errors += answered_wrongly(number);
+                EXPECT_EQ(pupil.caption(Control::Label2), answered_wrongly(number) ? "Ошибка" : "Правильно");
                 EXPECT_EQ(pupil.caption(Control::Label4), QString::number(errors));
                 if (number == 4) {
                     // Corrections after Check count for nothing.
@@ -118,28 +114,28 @@ TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
                     EXPECT_EQ(pupil.caption(Control::Label2), "Правильно");
                     EXPECT_EQ(pupil.caption(Control::Label4), QString::number(errors));
                 }
-                if (number < count)
-                    pupil.click(Control::Command4);
-            }
-            // The last question took Next out of the window and moved Check.
-            QWidget* next = window->control_widget(Control::Command4);
-            EXPECT_TRUE(next->isVisible());
-            EXPECT_FALSE(window->rect().intersects(next->geometry())) << "Next is out of view";
-            EXPECT_EQ(window->control_widget(Control::Command2)->pos(),
-                      QPoint(px(profile.last_question_check_position.left),
-                             px(profile.last_question_check_position.top)));
+                if (number == count) {
+                    // The last question took Next out of the window and moved Check.
+                    QWidget* next = window->control_widget(Control::Command4);
+                    EXPECT_TRUE(next->isVisible());
+                    EXPECT_FALSE(window->rect().intersects(next->geometry())) << "Next is out of view";
+                    EXPECT_EQ(window->control_widget(Control::Command2)->pos(),
+                              QPoint(px(profile.last_question_check_position.left),
+                                     px(profile.last_question_check_position.top)));
+                }
+            };
+            const WholeTestOutcome outcome = take_whole_test(*window, profile, steps);
 
-            const std::size_t messages_before_exit = answers.seen().size();
-            pupil.click(Control::Command3);
-            EXPECT_EQ(answers.seen().size(), messages_before_exit) << "the results need no message";
+            EXPECT_EQ(answers.seen().size(), 4u) << "the results need no message";
             // Worked out by hand: 6 errors; 53 of 59 right is 89.8 per cent, 54 of 60 is 90.
-            EXPECT_EQ(pupil.caption(Control::Label1), count == 59 ? "Ваша оценка: 4" : "Ваша оценка: 5");
+            EXPECT_EQ(outcome.grade, count == 59 ? "Ваша оценка: 4" : "Ваша оценка: 5");
+            EXPECT_EQ(outcome.asked, QString::number(count));
+            EXPECT_EQ(outcome.errors, "6");
             EXPECT_EQ(window->control_widget(Control::Label1)->pos(), QPoint(px(300), px(2200)));
             EXPECT_FALSE(window->control_widget(Control::Text1)->isVisible());
             EXPECT_FALSE(window->control_widget(Control::Command2)->isVisible());
             EXPECT_FALSE(window->control_widget(Control::Command4)->isVisible());
             EXPECT_EQ(pupil.caption(Control::Label7), "");
-            EXPECT_EQ(pupil.caption(Control::Label6), QString::number(count));
             EXPECT_FALSE(window->timer1().isActive()) << "the clock stops with the results";
             for (const HintLabel& hint : profile.hint_labels)
                 EXPECT_EQ(window->control_widget(hint.label)->pos(),
@@ -160,7 +156,7 @@ TEST_P(WholeTestByMouse, ExitBeforeStartEndsAtOnceWithTheSideWindows)
 {
     auto window = open_main_window(GetParam().profile());
     Pupil pupil(*window);
-    MessageBoxAnswerer answers(*window);
+    MessageBoxAnswerer answers;
     const int code = run_in_event_loop(
         [&] {
             pupil.click(Control::Command5);
@@ -176,16 +172,14 @@ TEST_P(WholeTestByMouse, ExitBeforeStartEndsAtOnceWithTheSideWindows)
     EXPECT_TRUE(no_window_left_on_screen()) << "the side windows close with the program";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, WholeTestByMouse, testing::ValuesIn(programs_under_test()), program_name);
+INSTANTIATE_TEST_SUITE_P(Programs, WholeTestByMouse, testing::ValuesIn(trainers()), trainer_test_name);
 
 TEST(WholeTestByKeyboard, TabSpaceAndEnterAloneCarryATestToItsEnd)
 {
-    const ProgramUnderTest& program = programs_under_test()[1];
-    ASSERT_EQ(program.program, "radix-quiz-2");
-    const TrainerProfile& profile = program.profile();
+    const TrainerProfile& profile = trainer("radix-quiz-2").profile();
     auto window = open_main_window(profile);
     Pupil pupil(*window);
-    MessageBoxAnswerer answers(*window, MessageBoxAnswerer::By::keyboard);
+    MessageBoxAnswerer answers(MessageBoxAnswerer::By::keyboard);
 
     const int code = run_in_event_loop(
         [&] {
@@ -195,10 +189,10 @@ TEST(WholeTestByKeyboard, TabSpaceAndEnterAloneCarryATestToItsEnd)
             // Enter on Next before Check: refused, and the box is closed by Enter as well.
             pupil.tab_to(Control::Command4);
             pupil.press(Qt::Key_Return);
-            expect_message(answers.seen(), 0, press_check);
+            expect_message(answers.seen(), 0, press_check, *window);
             for (int number = 1; number <= 5; ++number) {
                 SCOPED_TRACE("question " + std::to_string(number));
-                const QuestionEntry* entry = entry_shown(profile, pupil.caption(Control::Label1));
+                const QuestionEntry* entry = entry_on_screen(*window, profile);
                 ASSERT_NE(entry, nullptr);
                 pupil.tab_to(Control::Text1);
                 pupil.type_keys(number == 3 ? entry->answer + " " : entry->answer);

@@ -7,19 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_layouts.h"
+#include "event_loop.h"
+#include "expected_windows.h"
+#include "message_box_answerer.h"
 #include "profiles.h"
 #include "pupil.h"
+#include "trainers.h"
 
 namespace {
 
-class AnswerBoxKeys : public testing::TestWithParam<ProgramUnderTest> {};
+class AnswerBoxKeys : public testing::TestWithParam<Trainer> {};
 
 TEST_P(AnswerBoxKeys, EnterAndEscPressNoButton)
 {
     auto window = open_main_window(GetParam().profile());
     Pupil pupil(*window);
-    MessageBoxAnswerer answers(*window);
+    MessageBoxAnswerer answers;
     const int code = run_in_event_loop(
         [&] {
             // Before Start, Enter on Check or Next would bring "Нажмите кнопку НАЧАТЬ ТЕСТ".
@@ -45,7 +48,7 @@ TEST_P(AnswerBoxKeys, EnterAndEscPressNoButton)
     EXPECT_TRUE(answers.seen().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, AnswerBoxKeys, testing::ValuesIn(programs_under_test()), program_name);
+INSTANTIATE_TEST_SUITE_P(Programs, AnswerBoxKeys, testing::ValuesIn(trainers()), trainer_test_name);
 
 TEST(QtTexts, AreRussian)
 {

@@ -4,29 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "profiles.h"
 #include "session_driver.h"
+#include "trainers.h"
 
 namespace {
 
 constexpr int sequences_per_program = 200;
 constexpr long events_per_sequence = 2000;
 
-struct Program {
-    const char* name;
-    const TrainerProfile& (*profile)();
-    unsigned seed_base;  // sequence i of the program runs on seed seed_base + i
-};
+// Sequence i of program n runs on seed n * 10000 + i.
+unsigned seed_base(const Trainer& trainer) { return 10000u * static_cast<unsigned>(trainer.number); }
 
-void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
-
-const Program programs[] = {
-    {"radix_quiz_1", radix_quiz_1_profile, 10000},
-    {"radix_quiz_2", radix_quiz_2_profile, 20000},
-    {"radix_quiz_3", radix_quiz_3_profile, 30000},
-};
-
-class SessionProperty : public testing::TestWithParam<Program> {};
+class SessionProperty : public testing::TestWithParam<Trainer> {};
 
 TEST_P(SessionProperty, KeepsItsInvariantsAndFollowsTheStateTable)
 {
@@ -34,14 +23,14 @@ TEST_P(SessionProperty, KeepsItsInvariantsAndFollowsTheStateTable)
     DriveTally total;
     for (int i = 0; i < sequences_per_program; ++i) {
         DriveTally tally;
-        SeededChoices choices(GetParam().seed_base + static_cast<unsigned>(i));
+        SeededChoices choices(seed_base(GetParam()) + static_cast<unsigned>(i));
         drive_sessions(profile, choices, events_per_sequence, true, tally);
         if (tally.failing_events > 0)
-            ADD_FAILURE() << "seed " << GetParam().seed_base + static_cast<unsigned>(i) << ": "
+            ADD_FAILURE() << "seed " << seed_base(GetParam()) + static_cast<unsigned>(i) << ": "
                           << tally.first_failures.front();
         total.add(tally);
     }
-    std::cout << GetParam().name << ": " << sequences_per_program << " sequences, " << total.events << " events, "
+    std::cout << GetParam().program << ": " << sequences_per_program << " sequences, " << total.events << " events, "
               << total.runs << " program runs, " << total.last_questions_reached << " reached the last question, "
               << total.results_shown << " showed results, " << total.messages << " messages, "
               << total.ticks_in_message_boxes << " ticks in message boxes, " << total.megabyte_answers
@@ -58,7 +47,6 @@ TEST_P(SessionProperty, KeepsItsInvariantsAndFollowsTheStateTable)
     EXPECT_GT(total.megabyte_answers, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SessionProperty, testing::ValuesIn(programs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, SessionProperty, testing::ValuesIn(trainers()), trainer_test_name);
 
 }  // namespace

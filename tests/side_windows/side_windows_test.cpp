@@ -13,35 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_windows.h"
 #include "form2.h"
 #include "form3.h"
 #include "picture_painter.h"
-#include "profiles.h"
 #include "side_windows.h"
 #include "trainer_icon.h"
+#include "trainers.h"
 
 namespace {
-
-struct ProgramCase {
-    const char* name;
-    const TrainerProfile& (*profile)();
-    const char* rules_title;
-    QRect rules_client;  // pixels on the screen
-    QSize picture;
-    QRect scratchpad_client;
-    QRect text_box;  // pixels within the client area
-};
-
-void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
-
-const ProgramCase programs[] = {
-    {"radix_quiz_1", radix_quiz_1_profile, "Перевод чисел из 10-ой системы счисления в 2-ую и обратно",
-     QRect(69, 433, 452, 313), QSize(450, 310), QRect(542, 434, 404, 100), QRect(8, 8, 385, 113)},
-    {"radix_quiz_2", radix_quiz_2_profile, "Перевод чисел из 10-ой системы счисления в 8-ую, 16-ую и обратно",
-     QRect(16, 524, 846, 208), QSize(845, 205), QRect(634, 394, 369, 117), QRect(8, 8, 353, 97)},
-    {"radix_quiz_3", radix_quiz_3_profile, "Перевод чисел из 2-ой системы счисления в 8-ую, 16-ую и обратно",
-     QRect(3, 420, 649, 321), QSize(650, 319), QRect(647, 421, 361, 113), QRect(8, 8, 345, 97)},
-};
 
 // Closed windows delete themselves once the event loop comes round.
 void let_closed_windows_go() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -54,7 +34,7 @@ int open_windows_named(const char* name)
     return count;
 }
 
-class SideWindowsOfProgram : public testing::TestWithParam<ProgramCase> {
+class SideWindowsOfProgram : public testing::TestWithParam<Trainer> {
 protected:
     void TearDown() override
     {
@@ -76,7 +56,7 @@ protected:
 
 TEST_P(SideWindowsOfProgram, RulesWindowIsAFixedOwnerlessWindowAtItsPlace)
 {
-    const ProgramCase& c = GetParam();
+    const ExpectedSideWindows c = expected_side_windows(GetParam().program);
     EXPECT_EQ(side_.rules_window(), nullptr) << "open before the first press";
     side_.show_rules();
     QWidget* rules = side_.rules_window();
@@ -96,7 +76,7 @@ TEST_P(SideWindowsOfProgram, RulesWindowIsAFixedOwnerlessWindowAtItsPlace)
     EXPECT_EQ(rules->parentWidget(), nullptr);
     EXPECT_EQ(rules->windowModality(), Qt::NonModal);
     EXPECT_TRUE(rules->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_EQ(rules->windowTitle().toStdString(), c.rules_title);
+    EXPECT_EQ(rules->windowTitle(), c.rules_title);
 
     EXPECT_EQ(rules->geometry(), c.rules_client);
     EXPECT_EQ(rules->minimumSize(), c.rules_client.size()) << "can be resized";
@@ -105,12 +85,12 @@ TEST_P(SideWindowsOfProgram, RulesWindowIsAFixedOwnerlessWindowAtItsPlace)
 
 TEST_P(SideWindowsOfProgram, RulesWindowShowsThePictureUnscaledOnTheDialogColour)
 {
-    const ProgramCase& c = GetParam();
+    const ExpectedSideWindows c = expected_side_windows(GetParam().program);
     side_.show_rules();
     QWidget* rules = side_.rules_window();
     ASSERT_NE(rules, nullptr);
     const QImage shown = rules->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& picture = rules_picture_image(*c.profile().rules_picture);
+    const QImage& picture = rules_picture_image(*GetParam().profile().rules_picture);
     ASSERT_EQ(picture.size(), c.picture);
     ASSERT_EQ(shown.size(), c.rules_client.size());
 
@@ -165,7 +145,7 @@ TEST_P(SideWindowsOfProgram, ClosingTheRulesWindowDiscardsItAndTouchesNothingEls
 
 TEST_P(SideWindowsOfProgram, ScratchpadIsASizableTaskbarWindowWithOneTextBox)
 {
-    const ProgramCase& c = GetParam();
+    const ExpectedSideWindows c = expected_side_windows(GetParam().program);
     Form3& scratchpad = open_scratchpad();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scratchpad));
 
@@ -174,7 +154,7 @@ TEST_P(SideWindowsOfProgram, ScratchpadIsASizableTaskbarWindowWithOneTextBox)
     EXPECT_FALSE(scratchpad.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_EQ(scratchpad.parentWidget(), nullptr);
     EXPECT_EQ(scratchpad.windowModality(), Qt::NonModal);
-    EXPECT_EQ(scratchpad.windowTitle(), QStringLiteral("Черновик для вычислений"));
+    EXPECT_EQ(scratchpad.windowTitle(), c.scratchpad_title);
     EXPECT_EQ(scratchpad.windowIcon().pixmap(48).toImage(), trainer_icon().pixmap(48).toImage());
     EXPECT_EQ(scratchpad.geometry(), c.scratchpad_client);
     EXPECT_LT(scratchpad.minimumSize().width(), c.scratchpad_client.width()) << "cannot be resized";
@@ -183,7 +163,7 @@ TEST_P(SideWindowsOfProgram, ScratchpadIsASizableTaskbarWindowWithOneTextBox)
     QPlainTextEdit* box = scratchpad.text_box();
     EXPECT_EQ(scratchpad.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     EXPECT_EQ(box->objectName(), QStringLiteral("Text1"));
-    EXPECT_EQ(box->geometry(), c.text_box);
+    EXPECT_EQ(box->geometry(), c.scratchpad_text_box);
     EXPECT_TRUE(box->toPlainText().isEmpty());
     EXPECT_EQ(box->font().pixelSize(), 19);
     EXPECT_FALSE(box->font().bold());
@@ -218,7 +198,7 @@ TEST_P(SideWindowsOfProgram, ScratchpadOpensWithTheFocusInItsBoxAndTakesLines)
 
 TEST_P(SideWindowsOfProgram, ScratchpadKeepsItsTextUntilItIsClosed)
 {
-    const ProgramCase& c = GetParam();
+    const ExpectedSideWindows c = expected_side_windows(GetParam().program);
     Form3& scratchpad = open_scratchpad();
     QTest::keyClicks(scratchpad.text_box(), QStringLiteral("153 = 1*64 + 5*8 + 3"));
 
@@ -242,11 +222,11 @@ TEST_P(SideWindowsOfProgram, ScratchpadKeepsItsTextUntilItIsClosed)
 
 TEST_P(SideWindowsOfProgram, ResizingTheScratchpadLeavesTheBoxAsItWas)
 {
-    const ProgramCase& c = GetParam();
+    const ExpectedSideWindows c = expected_side_windows(GetParam().program);
     Form3& scratchpad = open_scratchpad();
     for (const QSize size : {QSize(900, 600), QSize(120, 40), c.scratchpad_client.size()}) {
         scratchpad.resize(size);
-        EXPECT_EQ(scratchpad.text_box()->geometry(), c.text_box) << size.width() << " x " << size.height();
+        EXPECT_EQ(scratchpad.text_box()->geometry(), c.scratchpad_text_box) << size.width() << " x " << size.height();
     }
 }
 
@@ -299,7 +279,6 @@ TEST_P(SideWindowsOfProgram, WindowsLeftOpenGoWithTheirOwner)
     EXPECT_TRUE(pad.isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SideWindowsOfProgram, testing::ValuesIn(programs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, SideWindowsOfProgram, testing::ValuesIn(trainers()), trainer_test_name);
 
 }  // namespace

@@ -5,19 +5,16 @@
 # the taskbar, owned by nobody and without a window menu or icon, the
 # scratchpad an ordinary window with all its buttons; then "Выход" must take
 # every window of the program away.
-# Usage: side_windows_under_xvfb.sh DIRECTORY_OF_THE_PROGRAMS
+# Usage: side_windows_under_xvfb.sh DIRECTORY_OF_THE_PROGRAMS EXPECTED_PLACES_TOOL
 # Exit status 77 (skipped) when Xvfb or an X tool is missing.
 set -u
 
 programs_dir=$1
+expected_places=$2
 source "$(dirname "$0")/../support/private_x_session.sh"
 require_tools Xvfb xdotool xwininfo xprop
 
 start_private_x_server 1280x1024x24
-
-twips_to_pixels() {
-    echo "$(($1 / 15)) $(($2 / 15)) $(($3 / 15)) $(($4 / 15))"
-}
 
 # The functions and decorations fields of _MOTIF_WM_HINTS, or "all" where
 # the window leaves a field to the window manager.
@@ -39,10 +36,11 @@ motif_of() {
 has_bits() { [ "$1" = all ] || (((($1) & ($2)) == ($2))); }
 lacks_bits() { [ "$1" != all ] && (((($1) & ($2)) == 0)); }
 
-# A click at the middle of a control of the main window, its box in twips.
+# A click at the middle of a control of the main window, its box in pixels.
 press() {
-    local window=$1 left=$2 top=$3 width=$4 height=$5
-    xdotool mousemove --window "$window" $(((left + width / 2) / 15)) $(((top + height / 2) / 15))
+    local window=$1
+    shift
+    xdotool mousemove --window "$window" $(middle_of "$@")
     xdotool click 1
 }
 
@@ -50,13 +48,11 @@ visible_count() {
     xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l
 }
 
-# program, main title, rules title, rules client area, scratchpad client area (twips), Exit left
 check_program() {
     program=$1
-    local main_title=$2 rules_title=$3
-    local rules_area=("$4" "$5" "$6" "$7") pad_area=("$8" "$9" "${10}" "${11}")
-    local exit_left=${12}
-    local pad_title="Черновик для вычислений"
+    load_places "$program"
+    main_title=$(title_start "$main_title")
+    local pad_title=$scratchpad_title
 
     timeout 60 "${launcher[@]}" "$programs_dir/$program" > "$work/$program.log" 2>&1 &
     local pid=$!
@@ -69,21 +65,21 @@ check_program() {
         return
     fi
 
-    press "$main" 360 4800 1335 255
+    press "$main" "${rules_button[@]}"
     local rules
     rules=$(timeout 20 xdotool search --sync --onlyvisible --name "$rules_title" | head -n 1)
     if [ -z "$rules" ]; then
         fail "\"Правила\" opened no window titled \"$rules_title\""
     else
         local expected
-        expected=$(twips_to_pixels "${rules_area[@]}")
+        expected="${rules_window[*]}"
         [ "$(geometry_of "$rules")" = "$expected" ] || fail "rules window at $(geometry_of "$rules"), expected $expected"
         xprop -id "$rules" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
             fail "rules window in the taskbar"
         xprop -id "$rules" WM_TRANSIENT_FOR | grep -q 'not found' ||
             fail "rules window has an owner: $(xprop -id "$rules" WM_TRANSIENT_FOR)"
         xprop -id "$rules" _NET_WM_ICON | grep -q 'not found' || fail "rules window has an icon"
-        local size="$((rules_area[2] / 15)) by $((rules_area[3] / 15))"
+        local size="${rules_window[2]} by ${rules_window[3]}"
         local hints
         hints=$(xprop -id "$rules" WM_NORMAL_HINTS)
         echo "$hints" | grep -q "minimum size: $size" && echo "$hints" | grep -q "maximum size: $size" ||
@@ -94,17 +90,17 @@ check_program() {
         lacks_bits "$functions" 0x1a && has_bits "$functions" 0x20 && lacks_bits "$decorations" 0x74 &&
             has_bits "$decorations" 0x8 || fail "rules window frame: functions $functions, decorations $decorations"
 
-        press "$main" 360 4800 1335 255
+        press "$main" "${rules_button[@]}"
     fi
 
-    press "$main" 360 5160 1335 255
+    press "$main" "${scratchpad_button[@]}"
     local pad
     pad=$(timeout 20 xdotool search --sync --onlyvisible --name "$pad_title" | head -n 1)
     if [ -z "$pad" ]; then
         fail "\"Черновик\" opened no window titled \"$pad_title\""
     else
         local expected
-        expected=$(twips_to_pixels "${pad_area[@]}")
+        expected="${scratchpad_window[*]}"
         [ "$(geometry_of "$pad")" = "$expected" ] || fail "scratchpad at $(geometry_of "$pad"), expected $expected"
         xprop -id "$pad" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && fail "scratchpad out of the taskbar"
         xprop -id "$pad" WM_TRANSIENT_FOR | grep -q 'not found' || fail "scratchpad has an owner"
@@ -120,7 +116,7 @@ check_program() {
         fail "a second press opened a second rules window"
 
     # Exit before Start ends the program at once, side windows included.
-    press "$main" "$exit_left" 4800 1935 495
+    press "$main" "${exit_button[@]}"
     wait "$pid"
     local status=$?
     [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
@@ -129,11 +125,8 @@ check_program() {
     echo "checked $program"
 }
 
-check_program radix-quiz-1 "Системы счисления 1" "Перевод чисел из 10-ой системы счисления в 2-ую и обратно" \
-    1035 6495 6780 4695 8130 6510 6060 1500 2520
-check_program radix-quiz-2 "Системы счисления 2" "Перевод чисел из 10-ой системы счисления в 8-ую, 16-ую и обратно" \
-    240 7860 12690 3120 9510 5910 5535 1755 2760
-check_program radix-quiz-3 "Системы счисления 3" "Перевод чисел из 2-ой системы счисления в 8-ую, 16-ую и обратно" \
-    45 6300 9735 4815 9705 6315 5415 1695 2760
+for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+    check_program "$program"
+done
 
 [ "$failures" -eq 0 ]

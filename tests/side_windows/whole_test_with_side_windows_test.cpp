@@ -15,7 +15,8 @@
 
 #include "form1.h"
 #include "form3.h"
-#include "profiles.h"
+#include "trainers.h"
+#include "whole_test.h"
 
 namespace {
 
@@ -32,50 +33,20 @@ private:
     int draw_ = 0;
 };
 
-struct Outcome {
-    std::string grade;   // Label1
-    std::string asked;   // Label6
-    std::string errors;  // Label4
-    friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-std::string text_of(const Form1& form, Control control)
-{
-    return qobject_cast<QLabel*>(form.control_widget(control))->text().toStdString();
-}
-
 void press(const Form1& form, Control control)
 {
     QTest::mouseClick(form.control_widget(control), Qt::LeftButton);
 }
 
-// Answers every question, every fourth one wrongly, and presses Exit once.
-Outcome run_whole_test(Form1& form, const TrainerProfile& profile)
+// Every fourth question answered wrongly.
+WholeTestSteps every_fourth_wrong()
 {
-    auto* answer_box = qobject_cast<QLineEdit*>(form.control_widget(Control::Text1));
-    press(form, Control::Command1);
-    for (int k = 1; k <= profile.question_count; ++k) {
-        const int id = form.session().question_order()[static_cast<std::size_t>(k - 1)];
-        const QuestionEntry* entry = profile.bank->find_entry(id);
-        const bool wrong = k % 4 == 0;
-        QTest::keyClicks(answer_box, wrong ? QStringLiteral("?") : QString::fromStdString(entry->answer));
-        press(form, Control::Command2);
-        if (k < profile.question_count)
-            press(form, Control::Command4);
-    }
-    press(form, Control::Command3);
-    return {text_of(form, Control::Label1), text_of(form, Control::Label6), text_of(form, Control::Label4)};
+    WholeTestSteps steps;
+    steps.answer = [](int number, const QuestionEntry& entry) { return number % 4 == 0 ? "?" : entry.answer; };
+    return steps;
 }
 
-struct WholeTestCase {
-    const char* name;
-    const TrainerProfile& (*profile)();
-    Outcome expected;
-};
-
-void PrintTo(const WholeTestCase& c, std::ostream* out) { *out << c.name; }
-
-class WholeTestWithSideWindows : public testing::TestWithParam<WholeTestCase> {};
+class WholeTestWithSideWindows : public testing::TestWithParam<Trainer> {};
 
 TEST_P(WholeTestWithSideWindows, EndsWithTheSameGradeAsWithoutThem)
 {
@@ -83,7 +54,7 @@ TEST_P(WholeTestWithSideWindows, EndsWithTheSameGradeAsWithoutThem)
 
     Form1 plain(profile, std::make_unique<SteppingRandom>(profile.question_count));
     plain.show();
-    const Outcome without = run_whole_test(plain, profile);
+    const WholeTestOutcome without = take_whole_test(plain, profile, every_fourth_wrong());
 
     Form1 form(profile, std::make_unique<SteppingRandom>(profile.question_count));
     form.show();
@@ -94,10 +65,11 @@ TEST_P(WholeTestWithSideWindows, EndsWithTheSameGradeAsWithoutThem)
     ASSERT_TRUE(rules && scratchpad);
     QTest::keyClicks(scratchpad->text_box(), QStringLiteral("25 = 11001"));
 
-    const Outcome with = run_whole_test(form, profile);
+    const WholeTestOutcome with = take_whole_test(form, profile, every_fourth_wrong());
     EXPECT_EQ(with, without);
     // 14 wrong of 59 leave 76.3 per cent right, 15 of 60 exactly 75: a 4 either way.
-    EXPECT_EQ(with, GetParam().expected);
+    const int count = profile.question_count;
+    EXPECT_EQ(with, (WholeTestOutcome{"Ваша оценка: 4", QString::number(count), QString::number(count / 4)}));
 
     // The side windows stayed as they were, and go with the program's end.
     EXPECT_EQ(form.side_windows().rules_window(), rules.data());
@@ -108,11 +80,6 @@ TEST_P(WholeTestWithSideWindows, EndsWithTheSameGradeAsWithoutThem)
     EXPECT_FALSE(scratchpad && scratchpad->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, WholeTestWithSideWindows,
-    testing::Values(WholeTestCase{"radix_quiz_1", radix_quiz_1_profile, {"Ваша оценка: 4", "59", "14"}},
-                    WholeTestCase{"radix_quiz_2", radix_quiz_2_profile, {"Ваша оценка: 4", "60", "15"}},
-                    WholeTestCase{"radix_quiz_3", radix_quiz_3_profile, {"Ваша оценка: 4", "60", "15"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, WholeTestWithSideWindows, testing::ValuesIn(trainers()), trainer_test_name);
 
 }  // namespace

@@ -49,6 +49,24 @@ start_private_x_server() {
     fi
 }
 
+# Sets the places of the windows and buttons of a program, in pixels, as
+# tests/support/expected_places prints them: main_title, main_window=(left top
+# width height), exit_button, rules_button, scratchpad_button, rules_title,
+# rules_window, scratchpad_title, scratchpad_window. The tool's path is in
+# $expected_places.
+load_places() {
+    local assignments
+    assignments=$("$expected_places" "$1") || { echo "FAIL: no places for $1"; exit 1; }
+    eval "$assignments"
+}
+
+# The start of a main window's title, for xdotool's patterns: the title
+# without its bracketed part, in which brackets would be a pattern's groups.
+title_start() { echo "${1%% (*}"; }
+
+# The middle of a box (left top width height), as "x y".
+middle_of() { echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
+
 # Left, top, width and height in pixels, as xwininfo reports them.
 geometry_of() {
     xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}

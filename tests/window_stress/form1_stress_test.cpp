@@ -4,6 +4,9 @@
 // box is left open and what the window shows agrees with its session; at the
 // end the window still answers and ends as it should.
 #include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <random>
@@ -22,10 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include "event_loop.h"
 #include "form1.h"
 #include "form3.h"
-#include "message_box_closer.h"
-#include "profiles.h"
+#include "message_box_answerer.h"
+#include "trainers.h"
 
 namespace {
 
@@ -37,19 +41,8 @@ constexpr int megabyte = 1 << 20;
 constexpr int pastes_per_program = 3;
 constexpr int events_with_a_megabyte = 6;
 
-struct Program {
-    const char* name;
-    const TrainerProfile& (*profile)();
-    unsigned seed;
-};
-
-void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
-
-const Program programs[] = {
-    {"radix_quiz_1", radix_quiz_1_profile, 101},
-    {"radix_quiz_2", radix_quiz_2_profile, 202},
-    {"radix_quiz_3", radix_quiz_3_profile, 303},
-};
+// The same random events in every run: 101 for radix-quiz-1, 202, 303.
+unsigned seed_of(const Trainer& trainer) { return 101u * static_cast<unsigned>(trainer.number); }
 
 const Control every_control[] = {
     Control::Command1, Control::Command2, Control::Command3, Control::Command4, Control::Command5,
@@ -331,29 +324,38 @@ void finish_by_clicks(Form1& form, const TrainerProfile& profile)
     }
 }
 
-// Runs one program's life inside the application's event loop, as the program
-// runs it: the loop ends when the program ends. The watchdog only guards
-// against a hang (a box nobody answered); a passing run ends long before.
-int run_in_event_loop(const std::function<void()>& life)
-{
-    constexpr int watchdog_fired = 99;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(watchdog_fired); });
-    watchdog.start(300'000);
-    QTimer::singleShot(0, life);
-    return QApplication::exec();
-}
+// Answers every box with OK after the window's clock has ticked 0 to 2 more
+// times (or, should no tick come, after the answerer's bound of looks), and
+// counts the ticks that came while boxes were open.
+struct PatientAnswers {
+    PatientAnswers(const std::unique_ptr<Form1>& form, unsigned seed) : random(seed)
+    {
+        const auto elapsed = [&form] { return form ? form->session().elapsed_seconds() : 0; };
+        answers.when_shown = [this, elapsed] {
+            opened_at = elapsed();
+            wanted_ticks = static_cast<int>(random() % 3);
+        };
+        answers.ready = [this, elapsed] { return elapsed() - opened_at >= wanted_ticks; };
+        answers.while_open = [this, elapsed] { ticks_while_open += elapsed() - opened_at; };
+    }
 
-class Form1Stress : public testing::TestWithParam<Program> {};
+    MessageBoxAnswerer answers;
+    std::mt19937 random;
+    int opened_at = 0;
+    int wanted_ticks = 0;
+    int ticks_while_open = 0;
+};
+
+class Form1Stress : public testing::TestWithParam<Trainer> {};
 
 TEST_P(Form1Stress, StaysTrueToItsSessionAndStillAnswers)
 {
     const TrainerProfile& profile = GetParam().profile();
-    std::mt19937 random(GetParam().seed);
+    const unsigned seed = seed_of(GetParam());
+    std::mt19937 random(seed);
     Figures figures;
     std::unique_ptr<Form1> form;
-    MessageBoxCloser closer([&form] { return form ? form->session().elapsed_seconds() : 0; }, GetParam().seed);
+    PatientAnswers patient(form, seed);
     std::string first_disagreement;
 
     while (figures.events < events_per_program && first_disagreement.empty()) {
@@ -364,7 +366,8 @@ TEST_P(Form1Stress, StaysTrueToItsSessionAndStillAnswers)
         // other events and while message boxes are open.
         form->timer1().setInterval(1);
         ++figures.windows;
-        const int exit_code = run_in_event_loop([&] {
+        const int exit_code = run_in_event_loop(
+            [&] {
             Hands hands(*form, profile, random, figures);
             bool results_counted = false;
             while (figures.events < events_per_program && !form->session().program_ended()) {
@@ -380,9 +383,8 @@ TEST_P(Form1Stress, StaysTrueToItsSessionAndStillAnswers)
             }
             if (!form->session().program_ended())
                 finish_by_clicks(*form, profile);
-            if (!form->session().program_ended())
-                QCoreApplication::exit(77);
-        });
+            },
+            [&] { return form->session().program_ended(); }, std::chrono::minutes(5));
         ASSERT_EQ(exit_code, 0) << "the program did not end through Exit";
         ASSERT_TRUE(form->session().program_ended());
         ++figures.programs_ended;
@@ -398,27 +400,27 @@ TEST_P(Form1Stress, StaysTrueToItsSessionAndStillAnswers)
     }
     EXPECT_EQ(first_disagreement, "") << "after event " << figures.events;
 
-    std::cout << GetParam().name << ": " << figures.events << " events (" << figures.clicks << " clicks, "
+    const std::vector<SeenMessage>& boxes = patient.answers.seen();
+    std::cout << GetParam().program << ": " << figures.events << " events (" << figures.clicks << " clicks, "
               << figures.keys << " keys, " << figures.typed_answers << " typed answers, " << figures.pastes
               << " pastes of 1 MB, " << figures.side_window_acts << " side-window acts) on " << figures.windows
-              << " windows, " << closer.boxes << " message boxes answered with " << closer.ticks_while_open
+              << " windows, " << boxes.size() << " message boxes answered with " << patient.ticks_while_open
               << " ticks while open, " << figures.megabytes_in_the_answer_box << " megabytes in Text1, results shown "
               << figures.results_shown << " times, highest question " << figures.highest_question << "\n";
-    const QString messages[] = {QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ    |Внимание!"),
-                                QStringLiteral("Нажмите кнопку ПРОВЕРИТЬ    |Внимание!"),
-                                QStringLiteral("Введите ответ    |Внимание!")};
-    std::size_t known = 0;
-    for (const QString& message : messages)
-        known += closer.texts.count(message);
-    EXPECT_EQ(known, closer.texts.size()) << "a box with another text";
-    EXPECT_EQ(closer.without_ok, 0) << "a box that was not an information box with OK alone";
-    EXPECT_GT(closer.boxes, 0);
-    EXPECT_GT(closer.ticks_while_open, 0);
+    const QString messages[] = {QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ    "),
+                                QStringLiteral("Нажмите кнопку ПРОВЕРИТЬ    "), QStringLiteral("Введите ответ    ")};
+    for (const SeenMessage& box : boxes) {
+        EXPECT_NE(std::find(std::begin(messages), std::end(messages), box.text), std::end(messages))
+            << "a box with another text: " << box.text.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Внимание!"));
+        EXPECT_TRUE(box.information_icon && box.button_count == 1) << "not an information box with OK alone";
+    }
+    EXPECT_GT(boxes.size(), 0u);
+    EXPECT_GT(patient.ticks_while_open, 0);
     EXPECT_GT(figures.windows, 1) << "no program ended during the random events";
     EXPECT_GT(figures.megabytes_in_the_answer_box, 0) << "no paste reached the answer box";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Form1Stress, testing::ValuesIn(programs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, Form1Stress, testing::ValuesIn(trainers()), trainer_test_name);
 
 }  // namespace

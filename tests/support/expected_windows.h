@@ -1,17 +1,14 @@
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QColor>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <Qt>
-
-#include <gtest/gtest.h>
-
-struct TrainerProfile;
 
 // The main windows as the pupil must see them, written out again control by
 // control (twips, point sizes as pixels) rather than taken from the layout
@@ -40,19 +37,22 @@ struct ExpectedWindow {
     std::vector<std::string> labels_top_first;
 };
 
-struct ProgramUnderTest {
-    std::string program;
-    const TrainerProfile& (*profile)();
-};
-
-void PrintTo(const ProgramUnderTest& program, std::ostream* out);
-
-const std::vector<ProgramUnderTest>& programs_under_test();
-// "radixquiz1" for radix-quiz-1: a test name for each program.
-std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info);
 // For "radix-quiz-1" to "radix-quiz-3".
 ExpectedWindow expected_window(const std::string& program);
 const ExpectedControl& expected_control(const ExpectedWindow& window, const std::string& name);
+
+// The rules window and the scratchpad as the pupil must see them: client
+// areas in pixels on the screen, the scratchpad's text box within its client
+// area.
+struct ExpectedSideWindows {
+    QString rules_title;
+    QRect rules_client;
+    QSize picture;
+    QString scratchpad_title;
+    QRect scratchpad_client;
+    QRect scratchpad_text_box;
+};
+ExpectedSideWindows expected_side_windows(const std::string& program);
 
 namespace expected_colour {
 inline const QColor dark_green{0, 128, 0};

@@ -1,10 +1,8 @@
-#include "expected_layouts.h"
+#include "expected_windows.h"
 
 #include <algorithm>
-#include <ostream>
 #include <stdexcept>
 
-#include "profiles.h"
 
 namespace {
 
@@ -136,25 +134,6 @@ ExpectedWindow radix_quiz_1()
 
 }  // namespace
 
-void PrintTo(const ProgramUnderTest& program, std::ostream* out) { *out << program.program; }
-
-std::string program_name(const testing::TestParamInfo<ProgramUnderTest>& info)
-{
-    std::string name = info.param.program;
-    std::erase(name, '-');
-    return name;
-}
-
-const std::vector<ProgramUnderTest>& programs_under_test()
-{
-    static const std::vector<ProgramUnderTest> programs{
-        {"radix-quiz-1", &radix_quiz_1_profile},
-        {"radix-quiz-2", &radix_quiz_2_profile},
-        {"radix-quiz-3", &radix_quiz_3_profile},
-    };
-    return programs;
-}
-
 ExpectedWindow expected_window(const std::string& program)
 {
     if (program == "radix-quiz-1")
@@ -173,4 +152,19 @@ const ExpectedControl& expected_control(const ExpectedWindow& window, const std:
     if (it == window.controls.end())
         throw std::logic_error("no expected control " + name);
     return *it;
+}
+
+ExpectedSideWindows expected_side_windows(const std::string& program)
+{
+    const QString scratchpad = "Черновик для вычислений";
+    if (program == "radix-quiz-1")
+        return {"Перевод чисел из 10-ой системы счисления в 2-ую и обратно", QRect(69, 433, 452, 313), QSize(450, 310),
+                scratchpad, QRect(542, 434, 404, 100), QRect(8, 8, 385, 113)};
+    if (program == "radix-quiz-2")
+        return {"Перевод чисел из 10-ой системы счисления в 8-ую, 16-ую и обратно", QRect(16, 524, 846, 208),
+                QSize(845, 205), scratchpad, QRect(634, 394, 369, 117), QRect(8, 8, 353, 97)};
+    if (program == "radix-quiz-3")
+        return {"Перевод чисел из 2-ой системы счисления в 8-ую, 16-ую и обратно", QRect(3, 420, 649, 321),
+                QSize(650, 319), scratchpad, QRect(647, 421, 361, 113), QRect(8, 8, 345, 97)};
+    throw std::logic_error("no program " + program);
 }

@@ -1,0 +1,60 @@
+// Prints, as shell assignments, where the windows of a program must appear
+// and where its buttons are, in pixels: the one source of the places for the
+// tests that drive the real programs on an X server.
+// Usage: expected_places radix-quiz-1|radix-quiz-2|radix-quiz-3
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include <QRect>
+#include <QString>
+
+#include "expected_windows.h"
+
+namespace {
+
+void print_text(const char* name, const QString& text)
+{
+    // The titles hold no single quote.
+    std::printf("%s='%s'\n", name, text.toStdString().c_str());
+}
+
+void print_box(const char* name, const QRect& box)
+{
+    std::printf("%s=(%d %d %d %d)\n", name, box.x(), box.y(), box.width(), box.height());
+}
+
+QRect pixels(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
+
+QRect control_box(const ExpectedWindow& window, const char* name)
+{
+    const ExpectedControl& control = expected_control(window, name);
+    return pixels(control.left, control.top, control.width, control.height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: expected_places PROGRAM\n");
+        return 2;
+    }
+    try {
+        const ExpectedWindow main = expected_window(argv[1]);
+        const ExpectedSideWindows side = expected_side_windows(argv[1]);
+        print_text("main_title", main.title);
+        print_box("main_window", pixels(main.left, main.top, main.width, main.height));
+        print_box("exit_button", control_box(main, "Command3"));
+        print_box("rules_button", control_box(main, "Command5"));
+        print_box("scratchpad_button", control_box(main, "Command6"));
+        print_text("rules_title", side.rules_title);
+        print_box("rules_window", side.rules_client);
+        print_text("scratchpad_title", side.scratchpad_title);
+        print_box("scratchpad_window", side.scratchpad_client);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "expected_places: %s\n", e.what());
+        return 2;
+    }
+    return 0;
+}

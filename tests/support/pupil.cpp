@@ -1,0 +1,85 @@
+#include "pupil.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+std::string describe(Control control) { return control_name(control); }
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
+
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << '(' << rect.x() << ", " << rect.y() << ") " << rect.width() << 'x' << rect.height();
+}
+
+void Pupil::click(Control control)
+{
+    QWidget* widget = window_.control_widget(control);
+    ASSERT_NE(widget, nullptr) << describe(control);
+    const QRect box = widget->geometry() & window_.rect();
+    QPoint place = box.center();
+    for (int y = box.top(); window_.childAt(place) != widget && y <= box.bottom(); y += 2)
+        for (int x = box.left(); window_.childAt(place) != widget && x <= box.right(); x += 4)
+            place = {x, y};
+    ASSERT_EQ(window_.childAt(place), widget) << describe(control) << " cannot be seen to be clicked";
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
+}
+
+void Pupil::type_answer(const std::string& text)
+{
+    click(Control::Text1);
+    type_keys(text);
+}
+
+void Pupil::press(Qt::Key key) { QTest::keyClick(window_.windowHandle(), key); }
+
+void Pupil::type_keys(const std::string& text)
+{
+    QWidget* focused = window_.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, QString::fromStdString(text));
+}
+
+void Pupil::tab_to(Control control)
+{
+    QWidget* target = window_.control_widget(control);
+    ASSERT_NE(target, nullptr);
+    for (int presses = 0; presses < 8 && window_.focusWidget() != target; ++presses)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(window_.focusWidget(), target) << "Tab never reached " << describe(control);
+}
+
+QString Pupil::caption(Control control) const
+{
+    auto* label = qobject_cast<QLabel*>(window_.control_widget(control));
+    EXPECT_NE(label, nullptr) << describe(control);
+    return label ? label->text() : QString();
+}
+
+QString Pupil::answer_text() const
+{
+    auto* text_box = qobject_cast<QLineEdit*>(window_.control_widget(Control::Text1));
+    return text_box ? text_box->text() : QString();
+}
+
+Control Pupil::focused() const
+{
+    QWidget* focused = window_.focusWidget();
+    return focused ? control_named(focused->objectName().toStdString()).value_or(Control::Timer1) : Control::Timer1;
+}
+
+std::unique_ptr<Form1> open_main_window(const TrainerProfile& profile)
+{
+    auto window = std::make_unique<Form1>(profile);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QCoreApplication::processEvents();
+    return window;
+}
