@@ -25,3 +25,11 @@ windows_build_packages=(
     qt6-base-dev qt6-base-dev-tools
     nsis zip
 )
+# The Windows build's tests: GoogleTest's sources to cross-build, Wine on a
+# private X server, and the tools that drive and photograph Wine's windows.
+windows_test_packages=(
+    "${windows_build_packages[@]}"
+    googletest
+    wine wine64 fonts-wine fonts-liberation2
+    xvfb xauth xdotool x11-utils imagemagick
+)
