@@ -118,13 +118,18 @@ std::string cell(const std::vector<double>& values)
     return text;
 }
 
-// The ratio of the medians; blank for the floor's own row.
+// The median of the rounds' ratios, each the trainer's figure over that of the
+// floor started just before it; blank for the floor's own row. Pairing the
+// two of a round cancels most of a change in the machine's load.
 std::string ratio(const std::vector<double>& trainer, const std::vector<double>* floor)
 {
-    if (!floor)
+    if (!floor || floor->size() != trainer.size())
         return "";
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < trainer.size(); ++i)
+        ratios.push_back(trainer[i] / (*floor)[i]);
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", summarise(trainer).median / summarise(*floor).median);
+    std::snprintf(text, sizeof text, "%.2f", summarise(ratios).median);
     return text;
 }
 
@@ -156,7 +161,9 @@ void report_instructions(XScreen& screen, const Options& options, const std::vec
         if (round >= 0)
             std::fprintf(stderr, "round %d of %d done\n", round + 1, options.rounds);
     }
-    std::printf("%d rounds under callgrind; each cell: median (interquartile range; min–max)\n\n", options.rounds);
+    std::printf("%d rounds under callgrind; each cell: median (interquartile range; min–max); each ratio: the median"
+                " of the rounds' ratios to the floor\n\n",
+                options.rounds);
     std::printf("| program | instructions until painted, millions | ratio |\n|---|---|---|\n");
     for (const Trainer& trainer : trainers) {
         std::printf("| floor beside %s | %s |  |\n", trainer.name.c_str(), cell(floor[trainer.name]).c_str());
@@ -209,7 +216,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("%d interleaved rounds; each cell: median (interquartile range; min–max)\n\n", options.rounds);
+    std::printf("%d interleaved rounds; each cell: median (interquartile range; min–max); each ratio: the median"
+                " of the rounds' ratios to the floor\n\n",
+                options.rounds);
     std::printf("| program | start-up, ms | ratio | CPU until painted, ms | ratio | peak memory, MiB | ratio"
                 " | «Правила», ms | «Черновик», ms |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
