@@ -1,7 +1,7 @@
 # The Debian packages that building and running the trainers need.
 run_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libxcb1-dev
+    qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
     qt6-translations-l10n fonts-liberation2
 )
 # And what the test suite needs on top: GoogleTest, a private X server with

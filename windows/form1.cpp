@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "default_font_scope.h"
 #include "keep_out_of_taskbar.h"
 #include "qt_colour.h"
 #include "trainer_icon.h"
@@ -92,7 +93,13 @@ QPushButton* make_button(const ControlSpec& wanted, QWidget* parent)
 
 QLineEdit* make_text_box(const ControlSpec& wanted, QWidget* parent)
 {
+    // Made and given its font while that is the only one about, which spares
+    // the window a font of its size in the application's default family,
+    // with the search for that family.
+    const QFont font = window_font(wanted.font);
+    const DefaultFontScope only_font(*parent, font);
     auto* text_box = new QLineEdit(to_qstring(wanted.text), parent);
+    text_box->setFont(font);
     text_box->setAlignment(horizontal(wanted.alignment) | Qt::AlignVCenter);
     text_box->setMaxLength(std::numeric_limits<int>::max());
     paint_role(*text_box, QPalette::Base, wanted.background);

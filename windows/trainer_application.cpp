@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "font_configuration_loading.h"
 #include "form1.h"
 #include "screen_check.h"
 #include "trainer_icon.h"
@@ -30,7 +31,9 @@ int run_trainer(int argc, char** argv, const TrainerProfile& profile, const char
 {
     if (!ensure_screen(argc > 0 ? argv[0] : nullptr))
         return 1;
+    FontConfigurationLoading font_configuration;
     QApplication application(argc, argv);
+    font_configuration.wait();
     // Links the windows to the program's menu entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_id));
     prepare_trainer_application(application);
