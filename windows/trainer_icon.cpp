@@ -1,27 +1,15 @@
 #include "trainer_icon.h"
 
-#include <QFont>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
 
-#include "window_font.h"
+#include "trainer_icon_pixels.h"
 
 QIcon trainer_icon()
 {
-    // Drawn at run time: the window's green, a white edge and "2→16", the idea of
-    // the trainers, in two lines that stay legible at 48 pixels.
-    constexpr int size = 48;
-    QPixmap pixmap(size, size);
-    pixmap.fill(QColor(0, 128, 0));
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.drawRect(QRectF(1, 1, size - 2, size - 2));
-    painter.setFont(window_font({18, true}));
-    painter.setPen(QColor(192, 255, 192));
-    painter.drawText(QRect(0, 3, size, 22), Qt::AlignCenter, QStringLiteral("2→"));
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 23, size, 22), Qt::AlignCenter, QStringLiteral("16"));
-    painter.end();
-    return QIcon(pixmap);
+    // Drawn at build time: decoding a picture, or drawing it here, would cost
+    // the start-up as much as a font of its own.
+    const QImage image(reinterpret_cast<const uchar*>(trainer_icon_pixels), trainer_icon_size, trainer_icon_size,
+                       trainer_icon_size * 4, QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(image));
 }
