@@ -5,12 +5,15 @@ run_packages=(
     qt6-translations-l10n fonts-liberation2
 )
 # And what the test suite needs on top: GoogleTest, a private X server with
-# tools to drive it like a person would, the sanitizer and leak tools, and
-# the tools that check the desktop files and build the Debian package.
+# tools to drive it like a person would, a real window manager (xfwm4 with
+# its settings daemon) and screenshots to look at its frames, the sanitizer
+# and leak tools, and the tools that check the desktop files and build the
+# Debian package.
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils dbus
+    xfwm4 xfconf imagemagick
     libxcb-xtest0-dev
     valgrind
     desktop-file-utils appstream dpkg-dev file

@@ -8,7 +8,8 @@
 #include "window_layout.h"
 #include "x11_fixed_dialog_frame.h"
 
-// A title and a close button, nothing else: no icon, no minimise, no maximise.
+// A title and a close button, nothing else: no icon in the title bar, no
+// minimise, no maximise.
 // An ordinary window rather than a Qt::Dialog: Qt makes an ownerless dialog
 // transient for the whole program on X11, and the window manager would then
 // keep it above the main window, which a click must bring to the front.

@@ -25,8 +25,8 @@ constexpr std::uint32_t decoration_title = 1u << 3;
 
 void make_fixed_dialog_frame(QWidget& widget)
 {
-    // Qt writes its own hints and the icon when it creates the native window,
-    // and not again unless the window flags or the icon change.
+    // Qt writes its own hints when it creates the native window, and not
+    // again unless the window flags change.
     const X11Window window = X11Window::of(widget);
     if (!window)
         return;
@@ -36,8 +36,5 @@ void make_fixed_dialog_frame(QWidget& widget)
                                  decoration_border | decoration_title, 0, 0};
         xcb_change_property(window.connection, XCB_PROP_MODE_REPLACE, window.id, motif, motif, 32, 5, &hints);
     }
-    const xcb_atom_t icon = window.atom("_NET_WM_ICON");
-    if (icon != XCB_ATOM_NONE)
-        xcb_delete_property(window.connection, window.id, icon);
     xcb_flush(window.connection);
 }

@@ -2,9 +2,9 @@
 # Starts each trainer on a private X server, presses "Правила" twice and
 # "Черновик" once, and checks what the window system sees of the side
 # windows: their client areas at their places, the rules window fixed, out of
-# the taskbar, owned by nobody and without a window menu or icon, the
-# scratchpad an ordinary window with all its buttons; then "Выход" must take
-# every window of the program away.
+# the taskbar, owned by nobody, without a window menu but with the program's
+# icon, the scratchpad an ordinary window with all its buttons; then "Выход"
+# must take every window of the program away.
 # Usage: side_windows_under_xvfb.sh DIRECTORY_OF_THE_PROGRAMS EXPECTED_PLACES_TOOL
 # Exit status 77 (skipped) when Xvfb or an X tool is missing.
 set -u
@@ -78,17 +78,17 @@ check_program() {
             fail "rules window in the taskbar"
         xprop -id "$rules" WM_TRANSIENT_FOR | grep -q 'not found' ||
             fail "rules window has an owner: $(xprop -id "$rules" WM_TRANSIENT_FOR)"
-        xprop -id "$rules" _NET_WM_ICON | grep -q 'not found' || fail "rules window has an icon"
+        xprop -id "$rules" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "rules window carries no 48 x 48 icon"
         local size="${rules_window[2]} by ${rules_window[3]}"
         local hints
         hints=$(xprop -id "$rules" WM_NORMAL_HINTS)
         echo "$hints" | grep -q "minimum size: $size" && echo "$hints" | grep -q "maximum size: $size" ||
             fail "rules window can be resized: $hints"
         read -r functions decorations <<< "$(motif_of "$rules")"
-        # Functions: resize 0x2, minimise 0x8, maximise 0x10, close 0x20.
-        # Decorations: resize handles 0x4, title 0x8, menu 0x10, minimise 0x20, maximise 0x40.
-        lacks_bits "$functions" 0x1a && has_bits "$functions" 0x20 && lacks_bits "$decorations" 0x74 &&
-            has_bits "$decorations" 0x8 || fail "rules window frame: functions $functions, decorations $decorations"
+        # Functions: resize 0x2, move 0x4, minimise 0x8, maximise 0x10, close 0x20.
+        # Decorations: border 0x2, resize handles 0x4, title 0x8, menu 0x10, minimise 0x20, maximise 0x40.
+        lacks_bits "$functions" 0x1a && has_bits "$functions" 0x24 && lacks_bits "$decorations" 0x74 &&
+            has_bits "$decorations" 0xa || fail "rules window frame: functions $functions, decorations $decorations"
 
         press "$main" "${rules_button[@]}"
     fi

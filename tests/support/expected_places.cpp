@@ -45,9 +45,11 @@ int main(int argc, char** argv)
         const ExpectedSideWindows side = expected_side_windows(argv[1]);
         print_text("main_title", main.title);
         print_box("main_window", pixels(main.left, main.top, main.width, main.height));
+        print_box("start_button", control_box(main, "Command1"));
         print_box("exit_button", control_box(main, "Command3"));
         print_box("rules_button", control_box(main, "Command5"));
         print_box("scratchpad_button", control_box(main, "Command6"));
+        print_box("question_number", control_box(main, "Label6"));
         print_text("rules_title", side.rules_title);
         print_box("rules_window", side.rules_client);
         print_text("scratchpad_title", side.scratchpad_title);

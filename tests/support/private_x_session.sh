@@ -51,9 +51,10 @@ start_private_x_server() {
 
 # Sets the places of the windows and buttons of a program, in pixels, as
 # tests/support/expected_places prints them: main_title, main_window=(left top
-# width height), exit_button, rules_button, scratchpad_button, rules_title,
-# rules_window, scratchpad_title, scratchpad_window. The tool's path is in
-# $expected_places.
+# width height), start_button, exit_button, rules_button, scratchpad_button,
+# question_number (Label6), rules_title, rules_window, scratchpad_title,
+# scratchpad_window; the controls within the main window. The tool's path is
+# in $expected_places.
 load_places() {
     local assignments
     assignments=$("$expected_places" "$1") || { echo "FAIL: no places for $1"; exit 1; }
