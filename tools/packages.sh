@@ -4,19 +4,24 @@ run_packages=(
     qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
     qt6-translations-l10n fonts-liberation2
 )
-# And what the test suite needs on top: GoogleTest, a private X server with
-# tools to drive it like a person would, a real window manager (xfwm4 with
-# its settings daemon) and screenshots to look at its frames, the sanitizer
-# and leak tools, and the tools that check the desktop files and build the
-# Debian package.
+# And what the test suite needs on top: GoogleTest, clang with its sanitizer
+# and fuzzer runtimes, a private X server with tools to drive it like a person
+# would, a real window manager (xfwm4 with its settings daemon) and
+# screenshots to look at its frames, XTEST for the bench's clicks, and the
+# tools that check the desktop files and build the Debian package.
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev
+    clang-14 libclang-rt-14-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils dbus
     xfwm4 xfconf imagemagick
     libxcb-xtest0-dev
-    valgrind
     desktop-file-utils appstream dpkg-dev file
+)
+# The bench counts instructions under valgrind's callgrind.
+bench_packages=(
+    "${test_packages[@]}"
+    valgrind
 )
 # What the Windows build needs: the MinGW-w64 cross compilers, the host's Qt
 # tools of the version that is cross-built from Debian's source package, the

@@ -1,7 +1,10 @@
 // Every operation in every state of a test: what the pupil sees, and that a
 // refusal changes nothing else.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,35 @@ TEST(Start, PerformsNextFirstThenDrawsAndShowsQuestionOne)
     EXPECT_EQ(rig.session.checked_count(), 0);
     EXPECT_EQ(rig.view.captions.count(Control::Label4), 0u) << "no error count before the first verdict";
 }
+
+// A value outside [0, 1) would give an id outside 1..N, and an id drawn
+// already would ask a question twice: Start draws again for either.
+struct DrawCase {
+    const char* name;
+    std::vector<double> draws;  // before those that give 2, 1, 3, 4, 5, 6 in turn
+};
+
+class StartDraws : public testing::TestWithParam<DrawCase> {};
+
+TEST_P(StartDraws, AgainUntilTheIdIsInTheBankAndNotYetTaken)
+{
+    std::vector<double> draws = GetParam().draws;
+    const std::vector<double> order = order_of({2, 1, 3, 4, 5, 6}, 6);
+    draws.insert(draws.end(), order.begin(), order.end());
+    SessionRig rig(trainer().profile, draws);
+
+    rig.session.start_test();
+
+    EXPECT_EQ(rig.session.question_order(), (std::vector<std::uint8_t>{2, 1, 3, 4, 5, 6}));
+    EXPECT_EQ(rig.random->draws, static_cast<int>(draws.size())) << "a value was used or skipped more than once";
+    EXPECT_EQ(rig.view.captions[Control::Label1], "Q2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StartDraws,
+                         testing::Values(DrawCase{"one", {1.0}}, DrawCase{"above_one", {1.5, 7.0}},
+                                         DrawCase{"below_zero", {-0.5, -3.0}},
+                                         DrawCase{"id_taken", {(2 - 0.5) / 6, (2 - 0.5) / 6}}),
+                         [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
 TEST(Start, RunsOnceOnly)
 {

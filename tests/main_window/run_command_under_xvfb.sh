@@ -1,24 +1,26 @@
 #!/bin/bash
-# The README's run command, as a newcomer uses it: ./run-trainer builds
-# radix-quiz-2 in a folder of its own and starts it; its window must map, and
-# "Выход" must end it with status 0.
-# Usage: run_command_under_xvfb.sh SOURCE_DIR EXPECTED_PLACES_TOOL
+# The README's run command: ./run-trainer 2 brings radix-quiz-2 up to date in
+# the given build folder and starts it; its window must map, and "Выход" must
+# end it with status 0. The folder is one the suite has built already, so the
+# command has nothing to compile.
+# Usage: run_command_under_xvfb.sh SOURCE_DIR EXPECTED_PLACES_TOOL BUILD_DIR
 # Exit status 77 (skipped) when Xvfb or xdotool is missing.
 set -u
 
 source_dir=$1
 expected_places=$2
+build_dir=$3
 source "$(dirname "$0")/../support/private_x_session.sh"
 require_tools Xvfb xdotool xwininfo
 start_private_x_server 1024x768x24
 program=run-trainer
 load_places radix-quiz-2
 
-RADIX_QUIZ_TRAINER_BUILD="$work/build" timeout 900 "${launcher[@]}" "$source_dir/run-trainer" 2 \
+RADIX_QUIZ_TRAINER_BUILD="$build_dir" timeout 120 "${launcher[@]}" "$source_dir/run-trainer" 2 \
     > "$work/run.log" 2>&1 &
 pid=$!
 # Wait for the window, or for the command to end without one (a failed build).
-timeout 840 xdotool search --sync --onlyvisible --name "$(title_start "$main_title")" > "$work/window" 2> /dev/null &
+timeout 90 xdotool search --sync --onlyvisible --name "$(title_start "$main_title")" > "$work/window" 2> /dev/null &
 search=$!
 wait -n "$pid" "$search"
 window=$(head -n 1 "$work/window")

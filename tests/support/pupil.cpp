@@ -19,17 +19,26 @@ void PrintTo(const QRect& rect, std::ostream* out)
     *out << '(' << rect.x() << ", " << rect.y() << ") " << rect.width() << 'x' << rect.height();
 }
 
+std::optional<QPoint> visible_place(const Form1& window, Control control)
+{
+    QWidget* widget = window.control_widget(control);
+    if (widget == nullptr)
+        return std::nullopt;
+    const QRect box = widget->geometry() & window.rect();
+    QPoint place = box.center();
+    for (int y = box.top(); window.childAt(place) != widget && y <= box.bottom(); y += 2)
+        for (int x = box.left(); window.childAt(place) != widget && x <= box.right(); x += 4)
+            place = {x, y};
+    if (window.childAt(place) != widget)
+        return std::nullopt;
+    return place;
+}
+
 void Pupil::click(Control control)
 {
-    QWidget* widget = window_.control_widget(control);
-    ASSERT_NE(widget, nullptr) << describe(control);
-    const QRect box = widget->geometry() & window_.rect();
-    QPoint place = box.center();
-    for (int y = box.top(); window_.childAt(place) != widget && y <= box.bottom(); y += 2)
-        for (int x = box.left(); window_.childAt(place) != widget && x <= box.right(); x += 4)
-            place = {x, y};
-    ASSERT_EQ(window_.childAt(place), widget) << describe(control) << " cannot be seen to be clicked";
-    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
+    const std::optional<QPoint> place = visible_place(window_, control);
+    ASSERT_TRUE(place.has_value()) << describe(control) << " cannot be seen to be clicked";
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, *place);
 }
 
 void Pupil::type_answer(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPoint>
@@ -16,6 +17,10 @@
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QPoint& point, std::ostream* out);
 void PrintTo(const QRect& rect, std::ostream* out);
+
+// Where a pupil sees the control within the window: the centre of its box,
+// or else the first place that no other control covers; nullopt if there is none.
+std::optional<QPoint> visible_place(const Form1& window, Control control);
 
 // Drives a main window through its native window, as the pupil's mouse and
 // keyboard do: a click lands on whatever is drawn at that place, a key goes to

@@ -9,6 +9,7 @@
 #include <vector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -29,6 +30,7 @@
 #include "form1.h"
 #include "form3.h"
 #include "message_box_answerer.h"
+#include "pupil.h"
 #include "trainers.h"
 
 namespace {
@@ -135,6 +137,7 @@ public:
 private:
     unsigned below(std::size_t n) { return static_cast<unsigned>(random_() % n); }
     void click_at(QPoint place);
+    void click_where_seen(Control control);
     void click_somewhere();
     void press_a_key();
     void type_an_answer();
@@ -182,12 +185,14 @@ void Hands::click_at(QPoint place)
     QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
 }
 
-// Where the pupil sees a control (the centre of its box within the window), or
-// anywhere in the window: the click lands on whatever is drawn there.
+// The centre of a control's box within the window, or anywhere in the window:
+// the click lands on whatever is drawn there.
 void Hands::click_somewhere()
 {
-    QPoint place(static_cast<int>(below(static_cast<std::size_t>(form_.width()))),
-                 static_cast<int>(below(static_cast<std::size_t>(form_.height()))));
+    // One draw after the other, so that every compiler makes the same events.
+    const int x = static_cast<int>(below(static_cast<std::size_t>(form_.width())));
+    const int y = static_cast<int>(below(static_cast<std::size_t>(form_.height())));
+    QPoint place(x, y);
     if (below(3) != 0) {
         const Control control = every_control[below(std::size(every_control))];
         if (QWidget* widget = form_.control_widget(control))
@@ -211,7 +216,14 @@ void Hands::take_a_step()
     type_an_answer();
     for (Control button : {Control::Command2, Control::Command4})
         if (QWidget* widget = form_.control_widget(button); widget && !widget->isHidden())
-            click_at((widget->geometry() & form_.rect()).center());
+            click_where_seen(button);
+}
+
+// Where the pupil sees the control; where it cannot be seen, nowhere.
+void Hands::click_where_seen(Control control)
+{
+    if (const std::optional<QPoint> place = visible_place(form_, control))
+        click_at(*place);
 }
 
 void Hands::press_a_key()
@@ -239,8 +251,7 @@ void Hands::type_an_answer()
                               QString(text).replace(QLatin1Char('A'), QChar(0x0410))};
     if (below(3) == 0)
         text = others[below(std::size(others))];
-    if (QWidget* answer_box = form_.control_widget(Control::Text1))
-        click_at((answer_box->geometry() & form_.rect()).center());
+    click_where_seen(Control::Text1);
     if (QWidget* focused = form_.focusWidget())
         type_text(focused, text);
 }
@@ -256,7 +267,7 @@ void Hands::paste_a_megabyte()
         QApplication::clipboard()->setText(QStringLiteral("1011 = 11\n").repeated(megabyte / 10));
     } else if (!target->isHidden()) {
         QApplication::clipboard()->setText(QString(megabyte, QLatin1Char('7')));
-        click_at((target->geometry() & form_.rect()).center());
+        click_where_seen(Control::Text1);
         megabyte_events_left_ = events_with_a_megabyte;
     } else {
         return;
@@ -273,7 +284,7 @@ void Hands::clear_the_answer_box()
     QWidget* answer_box = form_.control_widget(Control::Text1);
     if (answer_box->isHidden())
         return;
-    click_at((answer_box->geometry() & form_.rect()).center());
+    click_where_seen(Control::Text1);
     QTest::keyClick(answer_box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(answer_box, Qt::Key_Backspace);
 }
