@@ -13,6 +13,11 @@
 // An ordinary window rather than a Qt::Dialog: Qt makes an ownerless dialog
 // transient for the whole program on X11, and the window manager would then
 // keep it above the main window, which a click must bring to the front.
+// openbox ignores the Motif functions for its buttons and still offers to
+// minimise it; "Правила" brings it back. The toolbar window type would take
+// minimise and maximise away there, but only without the window group, or
+// openbox keeps the window above the main window, and xfwm4 would then leave
+// it out of the pager too; so it stays an ordinary window.
 constexpr Qt::WindowFlags rules_window_flags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 

@@ -15,7 +15,7 @@ set -u
 programs_dir=$1
 expected_places=$2
 source "$(dirname "$0")/../support/private_x_session.sh"
-require_tools Xvfb xfwm4 dbus-run-session xdotool xwininfo xprop import
+require_tools Xvfb xfwm4 dbus-run-session xdotool xwininfo xprop xev import
 
 start_private_x_server 1280x1024x24
 
@@ -140,7 +140,8 @@ check_main_window() {
         fail "main window actions: $(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)"
 
     poll 30 has_input_focus "$main" ||
-        fail "main window did not get the focus when it opened (focus on $(xdotool getwindowfocus 2> /dev/null))"
+        fail "main window did not get the focus when it opened (focus on $(xdotool getwindowfocus 2> /dev/null)," \
+            "$(xprop -root _NET_ACTIVE_WINDOW), $(xprop -id "$main" _NET_WM_USER_TIME))"
     local left=${main_window[0]} top=${main_window[1]}
     local face="$((left + start_button[0] + 4)) $((top + start_button[1] + 4)) $((start_button[2] - 8))"
     face+=" $((start_button[3] - 8))"
@@ -241,6 +242,21 @@ check_program() {
     [ "$status" -eq 0 ] || fail "exit status $status once its last window was closed (124: still running)"
     echo "checked $program"
 }
+
+# xfwm4 announces itself before it has quite finished starting: now and then
+# the first window mapped so early was managed but never focused. A window of
+# xev's, focused and closed, shows that it has.
+wm_focuses_new_windows() {
+    xev -name focus-probe > /dev/null 2>&1 &
+    local xev_pid=$! probe focused=1
+    probe=$(managed_window focus-probe)
+    [ -n "$probe" ] && poll 10 is_active "$probe" && focused=0
+    kill "$xev_pid" 2> /dev/null
+    wait "$xev_pid"
+    [ -z "$probe" ] || poll 30 is_gone "$probe"
+    return "$focused"
+}
+poll 60 wm_focuses_new_windows || { echo "FAIL: xfwm4 focuses no new window"; exit 1; }
 
 check_program radix-quiz-1 rules
 check_program radix-quiz-2 rules

@@ -30,9 +30,11 @@ fail() {
 }
 
 # Starts Xvfb with a screen of the given size (e.g. 1024x768x24) on a display
-# it picks itself, and points DISPLAY at it.
+# it picks itself, and points DISPLAY at it. Without -noreset the server
+# resets whenever its last client leaves, as each xprop does, and drops the
+# connections that come in meanwhile.
 start_private_x_server() {
-    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$1" -nolisten tcp 2> /dev/null; }
+    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$1" -nolisten tcp -noreset 2> /dev/null; }
     xvfb_pid=$XVFB_PID
     local display_number
     if ! read -r -t 30 -u "${XVFB[0]}" display_number; then
