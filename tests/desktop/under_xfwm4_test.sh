@@ -100,15 +100,6 @@ allows_none_of() {
 
 in_taskbar() { ! xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
 
-# A click at the middle of a control of the main window, its box in pixels.
-press() {
-    local window=$1
-    shift
-    # shellcheck disable=SC2046
-    xdotool mousemove --window "$window" $(middle_of "$@")
-    xdotool click 1
-}
-
 # Alt+F4, the window manager's close, on the window once it is the active one.
 close_by_window_manager() {
     xdotool windowactivate "$1" 2> /dev/null

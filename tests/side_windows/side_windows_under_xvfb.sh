@@ -36,14 +36,6 @@ motif_of() {
 has_bits() { [ "$1" = all ] || (((($1) & ($2)) == ($2))); }
 lacks_bits() { [ "$1" != all ] && (((($1) & ($2)) == 0)); }
 
-# A click at the middle of a control of the main window, its box in pixels.
-press() {
-    local window=$1
-    shift
-    xdotool mousemove --window "$window" $(middle_of "$@")
-    xdotool click 1
-}
-
 visible_count() {
     xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l
 }

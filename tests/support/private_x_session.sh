@@ -70,6 +70,16 @@ title_start() { echo "${1%% (*}"; }
 # The middle of a box (left top width height), as "x y".
 middle_of() { echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
 
+# A click at the middle of a control: window, then the control's box in
+# pixels within the window.
+press() {
+    local window=$1
+    shift
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(middle_of "$@")
+    xdotool click 1
+}
+
 # Left, top, width and height in pixels, as xwininfo reports them.
 geometry_of() {
     xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
