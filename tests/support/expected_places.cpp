@@ -50,6 +50,19 @@ int main(int argc, char** argv)
         print_box("rules_button", control_box(main, "Command5"));
         print_box("scratchpad_button", control_box(main, "Command6"));
         print_box("question_number", control_box(main, "Label6"));
+        print_box("start_button", control_box(main, "Command1"));
+        print_box("check_button", control_box(main, "Command2"));
+        print_box("next_button", control_box(main, "Command4"));
+        print_box("answer_box", control_box(main, "Text1"));
+        print_box("prompt_label", control_box(main, "Label1"));
+        print_box("verdict_label", control_box(main, "Label2"));
+        // The first hint label, hidden at start; radix-quiz-1 has none.
+        std::printf("hint_label=()\n");
+        for (const ExpectedControl& control : main.controls)
+            if (control.kind == ExpectedKind::label && !control.visible) {
+                print_box("hint_label", control_box(main, control.name.c_str()));
+                break;
+            }
         print_text("rules_title", side.rules_title);
         print_box("rules_window", side.rules_client);
         print_text("scratchpad_title", side.scratchpad_title);
