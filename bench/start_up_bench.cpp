@@ -6,7 +6,11 @@
 // program executes until its window is painted.
 //
 // Usage: radix-bench --programs DIR --floor PATH [--rounds N] [--warm-up N] [--settle-ms N]
-//                    [--only radix-quiz-N] [--instructions]
+//                    [--only radix-quiz-N] [--instructions] [--launcher PATH] [--suffix .exe]
+//
+// With --launcher every program, the floor too, is started through that
+// launcher (wine for the Windows build, whose windows map override-redirect),
+// and --suffix ends the trainers' file names.
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +37,14 @@ struct Options {
     int warm_up = -1;
     int settle_ms = 300;
     std::string only;  // one trainer, e.g. radix-quiz-3; all three when empty
+    std::string launcher;
+    std::string suffix;
 };
 
 [[noreturn]] void usage()
 {
     std::fprintf(stderr, "usage: radix-bench --programs DIR --floor PATH [--rounds N] [--warm-up N] [--settle-ms N]"
-                         " [--only radix-quiz-N] [--instructions]\n");
+                         " [--only radix-quiz-N] [--instructions] [--launcher PATH] [--suffix .exe]\n");
     std::exit(2);
 }
 
@@ -66,6 +72,10 @@ Options parse(int argc, char** argv)
             options.settle_ms = std::atoi(value.c_str());
         else if (flag == "--only")
             options.only = value;
+        else if (flag == "--launcher")
+            options.launcher = value;
+        else if (flag == "--suffix")
+            options.suffix = value;
         else
             usage();
     }
@@ -83,12 +93,25 @@ struct Trainer {
     const TrainerProfile* profile;
 };
 
+// A program with its arguments, through the launcher when there is one.
+std::vector<std::string> launched(const Options& options, std::vector<std::string> command)
+{
+    if (!options.launcher.empty())
+        command.insert(command.begin(), options.launcher);
+    return command;
+}
+
 // The floor takes the trainer's place and size, so both map the same window.
 std::vector<std::string> floor_command(const Options& options, const TrainerProfile& profile)
 {
     const TwipRect& place = profile.main_window->place;
-    return {options.floor, std::to_string(place.left / 15), std::to_string(place.top / 15),
-            std::to_string(place.width / 15), std::to_string(place.height / 15)};
+    return launched(options, {options.floor, std::to_string(place.left / 15), std::to_string(place.top / 15),
+                              std::to_string(place.width / 15), std::to_string(place.height / 15)});
+}
+
+std::vector<std::string> trainer_command(const Options& options, const Trainer& trainer)
+{
+    return launched(options, {options.programs + "/" + trainer.name + options.suffix});
 }
 
 struct Samples {
@@ -151,8 +174,8 @@ void report_instructions(XScreen& screen, const Options& options, const std::vec
         for (const Trainer& trainer : trainers) {
             const double floor_count =
                 count_instructions_until_painted(screen, floor_command(options, *trainer.profile), *trainer.profile);
-            const double own_count = count_instructions_until_painted(
-                screen, {options.programs + "/" + trainer.name}, *trainer.profile);
+            const double own_count =
+                count_instructions_until_painted(screen, trainer_command(options, trainer), *trainer.profile);
             if (round < 0)
                 continue;
             floor[trainer.name].push_back(floor_count);
@@ -191,6 +214,7 @@ int main(int argc, char** argv)
     std::map<std::string, Samples> trainer_samples, floor_samples;
     try {
         XScreen screen;
+        screen.count_override_redirect(!options.launcher.empty());
         if (options.instructions) {
             report_instructions(screen, options, trainers);
             return 0;
@@ -201,8 +225,8 @@ int main(int argc, char** argv)
             for (const Trainer& trainer : trainers) {
                 const TrialResult floor = run_trial(screen, floor_command(options, *trainer.profile),
                                                     *trainer.profile, false, settings);
-                const TrialResult own = run_trial(screen, {options.programs + "/" + trainer.name},
-                                                  *trainer.profile, true, settings);
+                const TrialResult own =
+                    run_trial(screen, trainer_command(options, trainer), *trainer.profile, true, settings);
                 if (round < 0)
                     continue;
                 floor_samples[trainer.name].add(floor);

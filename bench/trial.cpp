@@ -37,10 +37,13 @@ bool near(std::uint8_t seen, std::uint8_t paper, int depth)
 }
 
 // The click is timed from just before the press is sent; the pointer is
-// already on the button, so its hover repaint is not part of the time.
+// already on the button, so its hover repaint is not part of the time. The
+// spot is read where the layout puts the side window's client area: a frame
+// drawn inside the X window (Wine's) moves the window, not the client area.
 template <typename Accept>
-double time_side_window(XScreen& screen, const ScreenRect& main_window, const ControlSpec& button, int spot_x,
-                        int spot_y, Accept accept, const TrialSettings& settings, const char* what)
+double time_side_window(XScreen& screen, const ScreenRect& main_window, const ControlSpec& button,
+                        const TwipRect& client_area, int spot_x, int spot_y, Accept accept,
+                        const TrialSettings& settings, const char* what)
 {
     const ScreenRect place = pixels(button.place);
     screen.move_pointer(main_window.x + place.x + place.width / 2, main_window.y + place.y + place.height / 2);
@@ -51,7 +54,8 @@ double time_side_window(XScreen& screen, const ScreenRect& main_window, const Co
     const auto window = screen.wait_for_map(deadline);
     if (!window)
         throw std::runtime_error(std::string("no ") + what + " was mapped after the click");
-    const auto painted = screen.wait_for_pixel(window->rect.x + spot_x, window->rect.y + spot_y, accept, deadline);
+    const ScreenRect client = pixels(client_area);
+    const auto painted = screen.wait_for_pixel(client.x + spot_x, client.y + spot_y, accept, deadline);
     if (!painted)
         throw std::runtime_error(std::string("the ") + what + " was mapped but never painted");
     return ms_between(clicked, *painted);
@@ -94,7 +98,7 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
         // The picture's top-left corner is bare paper in every picture.
         const PaperTexture paper = layout_of.rules_picture->paper;
         result.rules_ms = time_side_window(
-            screen, main.window.rect, control_spec(layout, Control::Command5), 1, 1,
+            screen, main.window.rect, control_spec(layout, Control::Command5), layout_of.rules_window->client_area, 1, 1,
             [paper](Rgb seen) {
                 return near(seen.red, paper.paper.red, paper.depth) && near(seen.green, paper.paper.green, paper.depth)
                        && near(seen.blue, paper.paper.blue, paper.depth);
@@ -106,7 +110,8 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
         const int spot_x = box.x + box.width * 3 / 4;
         const int spot_y = box.y + std::min(box.height, client.height - box.y) / 2;
         result.scratchpad_ms = time_side_window(
-            screen, main.window.rect, control_spec(layout, Control::Command6), spot_x, spot_y,
+            screen, main.window.rect, control_spec(layout, Control::Command6), layout_of.scratchpad->client_area, spot_x,
+            spot_y,
             [](Rgb seen) { return seen == Rgb{255, 255, 255}; }, settings, "scratchpad");
     }
 

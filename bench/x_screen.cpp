@@ -60,12 +60,15 @@ std::optional<MappedWindow> XScreen::wait_for_map(BenchClock::time_point deadlin
             if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
                 continue;
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(raw);
-            if (map->event != root_ || map->override_redirect)
+            if (map->event != root_ || (map->override_redirect && !count_override_redirect_))
                 continue;
             const auto geometry =
                 owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, map->window), nullptr));
             if (!geometry)
                 continue;  // gone already
+            // Wine's own helper windows (input method, clipboard) are one pixel.
+            if (map->override_redirect && geometry->width <= 1 && geometry->height <= 1)
+                continue;
             return MappedWindow{map->window, {geometry->x, geometry->y, geometry->width, geometry->height}};
         }
         if (xcb_connection_has_error(connection_))

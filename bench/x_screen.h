@@ -34,6 +34,9 @@ public:
 
     // The next top-level window mapped after the last call, or nullopt at the deadline.
     std::optional<MappedWindow> wait_for_map(BenchClock::time_point deadline);
+    // Whether override-redirect windows count as top-level windows: Qt maps only
+    // its pop-ups so, but Wine without a window manager maps every window so.
+    void count_override_redirect(bool count) { count_override_redirect_ = count; }
     // Polls the screen pixel at (x, y) until `accept` says yes; the time it did, or nullopt.
     template <typename Accept>
     std::optional<BenchClock::time_point> wait_for_pixel(int x, int y, Accept accept,
@@ -55,6 +58,7 @@ private:
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
+    bool count_override_redirect_ = false;
 };
 
 template <typename Accept>
