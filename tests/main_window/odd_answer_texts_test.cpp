@@ -44,8 +44,8 @@ class OddAnswerText : public testing::TestWithParam<Case> {};
 
 TEST_P(OddAnswerText, IsKeptDrawnJudgedWrongAndCounted)
 {
-    const auto& [trainer, odd] = GetParam();
-    auto window = open_main_window(trainer.profile());
+    const OddText& odd = std::get<1>(GetParam());
+    auto window = open_main_window(std::get<0>(GetParam()).profile());
     Pupil pupil(*window);
     MessageBoxAnswerer answers;
     const int code = run_in_event_loop(

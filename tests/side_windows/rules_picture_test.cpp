@@ -28,6 +28,17 @@ constexpr Rgb table_navy{20, 10, 60};
 
 // Text is drawn solid in its colour; only the edges of the glyphs blend
 // with the paper.
+// Windows' glyph rasteriser (GDI, under Wine too) puts the edges of small
+// glyphs a pixel from where FreeType puts them: a row above a band, half a
+// pixel more off a digit's centre.
+#if defined(_WIN32)
+constexpr int rasteriser_rows = 1;
+constexpr double rasteriser_columns = 1.0;
+#else
+constexpr int rasteriser_rows = 0;
+constexpr double rasteriser_columns = 0.0;
+#endif
+
 constexpr int text_tolerance = 24;
 constexpr int line_tolerance = 30;
 
@@ -116,7 +127,9 @@ TEST_P(PictureRows, InkFillsEachBandAndLeavesTheGapsBlank)
     std::vector<int> stray;
     for (int row : rows)
         if (std::none_of(c.bands.begin(), c.bands.end(),
-                         [row](const Span& band) { return band.first <= row && row <= band.last; }))
+                         [row](const Span& band) {
+                             return band.first - rasteriser_rows <= row && row <= band.last + rasteriser_rows;
+                         }))
             stray.push_back(row);
     EXPECT_TRUE(stray.empty()) << "ink outside the bands in rows " << describe(stray);
 
@@ -440,7 +453,7 @@ TEST_P(PositionNumbers, StandEachAboveOneDigit)
     ASSERT_GT(digits.size(), c.digits);
     for (std::size_t i = 0; i < c.digits; ++i)
         // A digit's ink need not be centred in its advance ("1" leans left).
-        EXPECT_NEAR(positions[i].centre(), digits[i].centre(), 3.0) << "digit " << i;
+        EXPECT_NEAR(positions[i].centre(), digits[i].centre(), 3.0 + rasteriser_columns) << "digit " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
