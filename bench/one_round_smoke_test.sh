@@ -17,7 +17,7 @@ echo "$report"
 [ "$status" -eq 0 ] || { echo "FAIL: the bench ended with status $status"; exit 1; }
 
 number='[0-9]+\.[0-9] \([0-9.]+–[0-9.]+; [0-9.]+–[0-9.]+\)'
-ratio='[0-9]+\.[0-9]{2}'
+ratio='[0-9]+\.[0-9]{2} \([0-9.]+–[0-9.]+\)'
 failures=0
 for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
     floor_row="^\| floor beside $program \| $number \|  \| $number \|  \| $number \|  \| – \| – \|$"

@@ -142,8 +142,9 @@ std::string cell(const std::vector<double>& values)
 }
 
 // The median of the rounds' ratios, each the trainer's figure over that of the
-// floor started just before it; blank for the floor's own row. Pairing the
-// two of a round cancels most of a change in the machine's load.
+// floor started just before it, and their interquartile range; blank for the
+// floor's own row. Pairing the two of a round cancels most of a change in the
+// machine's load; the range shows what it leaves.
 std::string ratio(const std::vector<double>& trainer, const std::vector<double>* floor)
 {
     if (!floor || floor->size() != trainer.size())
@@ -151,8 +152,9 @@ std::string ratio(const std::vector<double>& trainer, const std::vector<double>*
     std::vector<double> ratios;
     for (std::size_t i = 0; i < trainer.size(); ++i)
         ratios.push_back(trainer[i] / (*floor)[i]);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", summarise(ratios).median);
+    const Summary s = summarise(ratios);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f (%.2f–%.2f)", s.median, s.lower_quartile, s.upper_quartile);
     return text;
 }
 
@@ -185,7 +187,7 @@ void report_instructions(XScreen& screen, const Options& options, const std::vec
             std::fprintf(stderr, "round %d of %d done\n", round + 1, options.rounds);
     }
     std::printf("%d rounds under callgrind; each cell: median (interquartile range; min–max); each ratio: the median"
-                " of the rounds' ratios to the floor\n\n",
+                " of the rounds' ratios to the floor (interquartile range)\n\n",
                 options.rounds);
     std::printf("| program | instructions until painted, millions | ratio |\n|---|---|---|\n");
     for (const Trainer& trainer : trainers) {
@@ -241,7 +243,7 @@ int main(int argc, char** argv)
     }
 
     std::printf("%d interleaved rounds; each cell: median (interquartile range; min–max); each ratio: the median"
-                " of the rounds' ratios to the floor\n\n",
+                " of the rounds' ratios to the floor (interquartile range)\n\n",
                 options.rounds);
     std::printf("| program | start-up, ms | ratio | CPU until painted, ms | ratio | peak memory, MiB | ratio"
                 " | «Правила», ms | «Черновик», ms |\n");
