@@ -18,7 +18,9 @@ test_packages=(
     libxcb-xtest0-dev
     desktop-file-utils appstream dpkg-dev file
 )
-# The bench counts instructions under valgrind's callgrind.
+# The bench counts instructions under valgrind's callgrind. Its richer font
+# set, fonts-noto-core and fonts-noto-color-emoji, bench/noto_font_set fetches
+# itself and unpacks rather than installs, to leave the machine's fonts alone.
 bench_packages=(
     "${test_packages[@]}"
     valgrind
