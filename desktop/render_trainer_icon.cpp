@@ -1,8 +1,9 @@
 // Draws the trainers' icon once, at build time, and writes it as a PNG file
-// for the desktop's menu (and the Windows build's .ico) and, when asked, as a
-// C++ source of its pixels, which the programs show on their windows: one
+// for the desktop's menu (or as an .ico file for the Windows programs'
+// resources: the format follows the file's suffix) and, when asked, as a C++
+// source of its pixels, which the programs show on their windows: one
 // drawing for all of them.
-//   render_trainer_icon FILE.png [PIXELS.cpp]
+//   render_trainer_icon FILE.png|FILE.ico [PIXELS.cpp]
 #include <cstdio>
 
 #include <QFile>
@@ -40,13 +41,13 @@ bool write_pixels(const QImage& image, const QString& path)
 int main(int argc, char** argv)
 {
     if (argc != 2 && argc != 3) {
-        std::fputs("usage: render_trainer_icon FILE.png [PIXELS.cpp]\n", stderr);
+        std::fputs("usage: render_trainer_icon FILE.png|FILE.ico [PIXELS.cpp]\n", stderr);
         return 2;
     }
     QGuiApplication application(argc, argv);
     const QImage image = draw_trainer_icon().convertToFormat(QImage::Format_ARGB32);
     if (image.size() != QSize(trainer_icon_size, trainer_icon_size) ||
-        !image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        !image.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "render_trainer_icon: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -4,26 +4,29 @@
 #include <QString>
 #include <QStringList>
 
-namespace {
+QString arial_stand_in(const QStringList& installed, const QString& system_font)
+{
+    // Liberation Sans and Arimo share Arial's metrics; the rest are sans-serif
+    // faces found on school computers, Windows and Linux ones.
+    static const char* const wanted[] = {
+        "Arial", "Liberation Sans", "Arimo", "Helvetica", "Nimbus Sans", "Nimbus Sans L",
+        "Microsoft Sans Serif", "Tahoma", "Segoe UI", "Verdana", "DejaVu Sans",
+    };
+    for (const char* name : wanted)
+        for (const QString& family : installed)
+            if (family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return family;
+    return system_font;
+}
 
-QString installed_arial_family()
+QFont window_font(FontSpec spec)
 {
     // Named as Qt's own database of installed fonts has it. A family that
     // fontconfig only knows as an alias (as it knows "Arial" for Liberation
     // Sans) makes Qt ask fontconfig for fallbacks each time it loads a size:
     // a tenth of all the work of a trainer before its window is painted.
-    const QStringList installed = QFontDatabase::families();
-    for (QString name : {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")})
-        if (installed.contains(name, Qt::CaseInsensitive))
-            return name;
-    return QStringLiteral("Arial");  // fontconfig's nearest
-}
-
-}  // namespace
-
-QFont window_font(FontSpec spec)
-{
-    static const QString family = installed_arial_family();
+    static const QString family = arial_stand_in(
+        QFontDatabase::families(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     QFont font(family);
     font.setPixelSize(spec.pixel_size);
     font.setBold(spec.bold);

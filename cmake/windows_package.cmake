@@ -1,0 +1,89 @@
+# What a Windows user installs: the three programs in one folder with the one
+# set of Qt and MinGW-w64 runtime DLLs they share, Qt's Windows platform plugin
+# and Qt's Russian texts. `cpack` in the build folder writes an NSIS installer
+# (a per-user install with Start-menu entries and an uninstaller) and a zip of
+# the same folder, which runs from where it is unpacked, a USB stick too.
+
+# The folder is a Qt prefix of its own: plugins/ and translations/ beside the programs.
+set(qt_conf ${CMAKE_CURRENT_BINARY_DIR}/qt.conf)
+file(WRITE ${qt_conf} "[Paths]\nPrefix = .\n")
+
+foreach(number 1 2 3)
+    install(TARGETS radix_quiz_${number} RUNTIME DESTINATION .)
+endforeach()
+install(FILES ${qt_conf} DESTINATION .)
+
+# The DLLs come with their symbols (libstdc++ ten times its stripped size):
+# stripped copies go into the package, the programs' own run-time folder
+# untouched.
+set(stripped_dlls)
+function(install_stripped source destination)
+    get_filename_component(name ${source} NAME)
+    set(stripped ${CMAKE_CURRENT_BINARY_DIR}/stripped/${destination}/${name})
+    add_custom_command(OUTPUT ${stripped}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/stripped/${destination}
+        COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${source}
+        DEPENDS ${source} VERBATIM)
+    install(FILES ${stripped} DESTINATION ${destination})
+    set(stripped_dlls ${stripped_dlls} ${stripped} PARENT_SCOPE)
+endfunction()
+
+foreach(qt_module Core Gui Widgets)
+    get_target_property(module_dll Qt6::${qt_module} IMPORTED_LOCATION_RELEASE)
+    install_stripped(${module_dll} .)
+endforeach()
+get_target_property(platform_plugin Qt6::QWindowsIntegrationPlugin IMPORTED_LOCATION_RELEASE)
+install_stripped(${platform_plugin} plugins/platforms)
+
+# The compiler's own runtime, which Qt's DLLs and the programs link.
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
+        message(FATAL_ERROR "The compiler does not know where ${runtime} is.")
+    endif()
+    install_stripped(${runtime_path} .)
+endforeach()
+add_custom_target(stripped_dlls ALL DEPENDS ${stripped_dlls})
+
+# Qt's texts (the message box's button, the answer box's context menu) in
+# Russian; the translation is the build machine's, the same on every platform.
+find_file(QT_RUSSIAN_TRANSLATION qtbase_ru.qm
+          PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+install(FILES ${QT_RUSSIAN_TRANSLATION} DESTINATION translations)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME radix-quiz)
+set(CPACK_PACKAGE_VENDOR "Radix Quiz")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Тренажёры по системам счисления")
+set(CPACK_PACKAGE_FILE_NAME radix-quiz-${PROJECT_VERSION}-windows-x64)
+# The folder's name is plain Latin, which every code page spells: Wine's
+# shortcuts were seen to keep the target only in the ANSI code page, which a
+# Cyrillic folder loses. The names the pupil sees are Russian.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY radix-quiz)
+set(CPACK_RADIX_QUIZ_START_MENU_FOLDER "Системы счисления")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY radix-quiz)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+# One Start-menu entry for each program, named as in the Linux menus.
+set(CPACK_PACKAGE_EXECUTABLES
+    radix-quiz-1 "Системы счисления 1"
+    radix-quiz-2 "Системы счисления 2"
+    radix-quiz-3 "Системы счисления 3")
+
+# The installer: the project's own template (cmake/windows/NSIS.template.in),
+# which installs for the current user alone and so needs no administrator.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
+set(CPACK_NSIS_PACKAGE_NAME "Системы счисления")
+set(CPACK_NSIS_DISPLAY_NAME "Системы счисления")
+set(CPACK_NSIS_INSTALLED_ICON_NAME radix-quiz-1.exe)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_UNINSTALL_NAME uninstall)
+# The Start-menu entries point at the programs at the top of the folder.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+
+# The zip holds the folder itself, named as the package.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+
+include(CPack)

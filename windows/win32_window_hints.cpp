@@ -1,0 +1,72 @@
+// The Windows side of the window hints that Qt 6.4 has no call for; the X11
+// side is keep_out_of_taskbar.cpp and x11_fixed_dialog_frame.cpp.
+#include "keep_out_of_taskbar.h"
+#include "x11_fixed_dialog_frame.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <QWindow>
+
+#include <windows.h>
+
+namespace {
+
+HWND handle_of(QWidget& widget)
+{
+    return reinterpret_cast<HWND>(widget.winId());  // creates the native window
+}
+
+// A window that is never shown. Windows gives a window with an owner no
+// taskbar button; Qt makes a window's transient parent its owner each time
+// it shows the window, so the ownership stays.
+QWindow& hidden_owner()
+{
+    static QPointer<QWindow> owner;
+    if (!owner) {
+        owner = new QWindow;
+        static_cast<QObject*>(owner.data())->setParent(QCoreApplication::instance());
+        owner->create();
+    }
+    return *owner;
+}
+
+}  // namespace
+
+void keep_out_of_taskbar(QWidget& widget)
+{
+    const HWND window = handle_of(widget);
+    if (widget.windowFlags() & Qt::FramelessWindowHint) {
+        // A window without a title bar loses nothing as a tool window, and it
+        // stays a primary window for Qt: closing it still ends the program,
+        // which an owned window would not.
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        SetWindowLongPtrW(window, GWL_EXSTYLE, (style | WS_EX_TOOLWINDOW) & ~LONG_PTR{WS_EX_APPWINDOW});
+    } else if (QWindow* native = widget.windowHandle()) {
+        // A tool window's title bar would be the small one; an owned window keeps its frame.
+        native->setTransientParent(&hidden_owner());
+    }
+}
+
+void make_fixed_dialog_frame(QWidget& widget)
+{
+    // Qt gives a dialog whose flags ask for a close button and no system
+    // menu the modal-frame edge, a window class without the program's icon
+    // and a title bar with the close button alone; with the fixed-size hint,
+    // the thin border of a dialog and no resize handles. (Any other window
+    // type with a close button gets the system menu, and with it the icon;
+    // the widget's flags hold that menu already, added when it was made.)
+    // Qt still hands the native window the application's icon when it
+    // creates it, and not again unless an icon changes: that one is taken
+    // away too, since Windows draws an icon a window has of its own.
+    // New flags make the widget a new window, which forgets that its place
+    // was given as its client area's.
+    const QRect client_area = widget.geometry();
+    const Qt::WindowFlags hints = widget.windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowSystemMenuHint);
+    widget.setWindowFlags(hints | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    widget.setGeometry(client_area);
+    const HWND window = handle_of(widget);
+    SendMessageW(window, WM_SETICON, ICON_SMALL, 0);
+    SendMessageW(window, WM_SETICON, ICON_BIG, 0);
+}
