@@ -4,8 +4,10 @@
 # (a per-user install with Start-menu entries and an uninstaller) and a zip of
 # the same folder, which runs from where it is unpacked, a USB stick too.
 
-# The folder is a Qt prefix of its own: plugins/ and translations/ beside the programs.
-set(qt_conf ${CMAKE_CURRENT_BINARY_DIR}/qt.conf)
+# The folder is a Qt prefix of its own: plugins/ and translations/ beside the
+# programs. (Not written beside the programs of the build tree, which find
+# Qt's where it was built.)
+set(qt_conf ${CMAKE_CURRENT_BINARY_DIR}/package/qt.conf)
 file(WRITE ${qt_conf} "[Paths]\nPrefix = .\n")
 
 foreach(number 1 2 3)

@@ -2,10 +2,15 @@
 // without a frame and out of the taskbar, the rules window with a fixed
 // dialog frame (title and close button, no icon, no minimise or maximise) and
 // out of the taskbar, the scratchpad in the taskbar with icon, minimise,
-// maximise and close; each client area where the layout puts it.
+// maximise and close; each client area where the layout puts it. And each
+// program file with the trainers' icon.
 #include <ostream>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
@@ -17,6 +22,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "profiles.h"
+#include "trainer_icon.h"
 #include "twips.h"
 
 // A failed comparison of places says where the window is.
@@ -82,8 +88,16 @@ void show_and_settle(QWidget& window)
 
 struct Program {
     const char* name;
+    const char* file;  // beside the tests, in the build's one folder of programs
     const TrainerProfile& (*profile)();
 };
+
+QString beside_this_program(const char* file)
+{
+    wchar_t own[MAX_PATH];
+    GetModuleFileNameW(nullptr, own, MAX_PATH);
+    return QDir::toNativeSeparators(QFileInfo(QString::fromWCharArray(own)).dir().filePath(QLatin1String(file)));
+}
 
 void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
@@ -128,10 +142,28 @@ TEST_P(TrainerWindowsOnWindows, ScratchpadIsAnOrdinaryWindowInTheTaskbarWithTheI
     window->close();
 }
 
+// Explorer and the Start menu show the program file's first icon; Qt gives
+// the one named IDI_ICON1 to its window classes.
+TEST_P(TrainerWindowsOnWindows, ProgramFileCarriesTheIconTheWindowsShow)
+{
+    const std::wstring path = beside_this_program(GetParam().file).toStdWString();
+    const HMODULE program =
+        LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(program, nullptr) << GetParam().file;
+    const auto icon = static_cast<HICON>(LoadImageW(program, L"IDI_ICON1", IMAGE_ICON, 48, 48, LR_DEFAULTCOLOR));
+    ASSERT_NE(icon, nullptr) << "no 48 x 48 icon IDI_ICON1 in " << GetParam().file;
+    const QImage carried = QImage::fromHICON(icon).convertToFormat(QImage::Format_ARGB32);
+    DestroyIcon(icon);
+    FreeLibrary(program);
+    const QImage shown = trainer_icon().pixmap(QSize(48, 48), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(carried.size(), QSize(48, 48));
+    EXPECT_TRUE(carried == shown) << "the program file's icon is not the one its windows show";
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, TrainerWindowsOnWindows,
-                         testing::Values(Program{"radix_quiz_1", radix_quiz_1_profile},
-                                         Program{"radix_quiz_2", radix_quiz_2_profile},
-                                         Program{"radix_quiz_3", radix_quiz_3_profile}),
+                         testing::Values(Program{"radix_quiz_1", "radix-quiz-1.exe", radix_quiz_1_profile},
+                                         Program{"radix_quiz_2", "radix-quiz-2.exe", radix_quiz_2_profile},
+                                         Program{"radix_quiz_3", "radix-quiz-3.exe", radix_quiz_3_profile}),
                          [](const testing::TestParamInfo<Program>& info) { return info.param.name; });
 
 }  // namespace
