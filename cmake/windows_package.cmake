@@ -16,8 +16,8 @@ endforeach()
 install(FILES ${qt_conf} DESTINATION .)
 
 # The DLLs come with their symbols (libstdc++ ten times its stripped size):
-# stripped copies go into the package, the programs' own run-time folder
-# untouched.
+# stripped copies go into the package, and the Qt build and the compiler's
+# files stay as they are.
 set(stripped_dlls)
 function(install_stripped source destination)
     get_filename_component(name ${source} NAME)
@@ -84,8 +84,5 @@ set(CPACK_NSIS_UNINSTALL_NAME uninstall)
 # The Start-menu entries point at the programs at the top of the folder.
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 
-# The zip holds the folder itself, named as the package.
-set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-
+# The zip holds the folder itself, named as the package: CPack's default for archives.
 include(CPack)
