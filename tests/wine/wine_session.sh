@@ -22,6 +22,9 @@ unset WAYLAND_DISPLAY
 mkdir -p "$(dirname "$prefix")"
 exec 9> "$prefix.lock"
 flock 9
+# A session that was killed leaves its wineserver behind, bound to an X server
+# that is gone; with the lock held, no other session is using it.
+wineserver -k 2> /dev/null
 
 start_private_x_server 1280x1024x24
 
