@@ -5,7 +5,9 @@
 # the scratchpad, each by its title with its client area at its place, and
 # "Выход" before Start ending the program with status 0 and every window gone.
 # Wine draws the frames of the side windows itself, inside their X windows.
-# Usage: programs_under_wine.sh PREFIX PROGRAMS_DIR EXPECTED_PLACES.exe [--dlls FOLDER]...
+# Usage: programs_under_wine.sh PREFIX PROGRAMS_DIR EXPECTED_PLACES.exe [--alone] [--dlls FOLDER]...
+# With --alone the programs get none of the DLL folders, which are then the
+# places tool's alone: the programs of the portable zip bring their own.
 # Exit status 77 (skipped) when Wine or an X tool is missing.
 set -u
 prefix=$(realpath -m "$1")
@@ -15,7 +17,14 @@ fi
 programs_dir=$2
 places_tool=$3
 shift 3
+alone=false
+if [ "${1:-}" = --alone ]; then
+    alone=true
+    shift
+fi
 dlls=("$@")
+program_dlls=("$@")
+$alone && program_dlls=()
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/private_x_session.sh"
 require_tools xdotool xwininfo import
@@ -80,7 +89,7 @@ check_program() {
     local title
     title=$(title_start "$main_title")
 
-    timeout 60 "$here/run_under_wine.sh" "$prefix" "${dlls[@]}" "$programs_dir/$program.exe" \
+    timeout 60 "$here/run_under_wine.sh" "$prefix" "${program_dlls[@]}" "$programs_dir/$program.exe" \
         > "$work/$program.log" 2>&1 &
     local pid=$!
     local main
