@@ -41,5 +41,5 @@ windows_test_packages=(
     "${windows_build_packages[@]}"
     googletest
     wine wine64 fonts-wine fonts-liberation2
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick unzip
 )
