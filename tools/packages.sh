@@ -32,7 +32,7 @@ bench_packages=(
 windows_build_packages=(
     cmake ninja-build patch dpkg-dev
     g++-mingw-w64-x86-64-posix
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     nsis zip
 )
 # The Windows build's tests: GoogleTest's sources to cross-build, Wine on a

@@ -3,8 +3,7 @@
 #include "keep_out_of_taskbar.h"
 #include "x11_fixed_dialog_frame.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <QEvent>
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
@@ -18,19 +17,41 @@ HWND handle_of(QWidget& widget)
     return reinterpret_cast<HWND>(widget.winId());  // creates the native window
 }
 
-// A window that is never shown. Windows gives a window with an owner no
-// taskbar button; Qt makes a window's transient parent its owner each time
-// it shows the window, so the ownership stays.
-QWindow& hidden_owner()
-{
-    static QPointer<QWindow> owner;
-    if (!owner) {
-        owner = new QWindow;
-        static_cast<QObject*>(owner.data())->setParent(QCoreApplication::instance());
-        owner->create();
+// Windows gives a window with an owner no taskbar button, and Qt makes a
+// window's transient parent its owner each time it shows the window. An owner
+// of each framed window's own stands in: shown beneath it while it is shown,
+// transparent, a pixel large and out of the taskbar itself. Qt counts a
+// window with a transient parent as secondary, whose closing never ends the
+// program; the owner counts in its place, so the program still ends when its
+// last window closes, as it does where the window has no owner.
+class StandInOwner : public QObject {
+public:
+    explicit StandInOwner(QWidget& owned) : QObject(&owned)
+    {
+        owner_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                        Qt::WindowTransparentForInput);
+        owner_.setProperty("_q_showWithoutActivating", true);
+        owner_.setOpacity(0);
+        owned.windowHandle()->setTransientParent(&owner_);
+        owned.installEventFilter(this);
     }
-    return *owner;
-}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A widget hears of its showing before Qt shows the native window.
+        if (event->type() == QEvent::Show) {
+            const QRect client = static_cast<QWidget*>(watched)->geometry();
+            owner_.setGeometry(client.x(), client.y(), 1, 1);  // an owned window stays above its owner
+            owner_.show();
+        } else if (event->type() == QEvent::Hide) {
+            owner_.close();
+        }
+        return false;
+    }
+
+private:
+    QWindow owner_;
+};
 
 }  // namespace
 
@@ -43,9 +64,9 @@ void keep_out_of_taskbar(QWidget& widget)
         // which an owned window would not.
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_EXSTYLE);
         SetWindowLongPtrW(window, GWL_EXSTYLE, (style | WS_EX_TOOLWINDOW) & ~LONG_PTR{WS_EX_APPWINDOW});
-    } else if (QWindow* native = widget.windowHandle()) {
+    } else {
         // A tool window's title bar would be the small one; an owned window keeps its frame.
-        native->setTransientParent(&hidden_owner());
+        new StandInOwner(widget);
     }
 }
 

@@ -63,12 +63,22 @@ TEST_P(SideWindowsOfProgram, RulesWindowIsAFixedOwnerlessWindowAtItsPlace)
     ASSERT_NE(rules, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rules));
 
-    // A plain window with a customised title bar: an ownerless Qt::Dialog
-    // would be made transient for the whole program and stay above it.
     const Qt::WindowFlags flags = rules->windowFlags();
-    EXPECT_EQ(rules->windowType(), Qt::Window);
     ASSERT_NE(rules->windowHandle(), nullptr);
-    EXPECT_EQ(rules->windowHandle()->transientParent(), nullptr);
+    const QWindow* owner = rules->windowHandle()->transientParent();
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        // Windows' fixed dialog frame is Qt's frame of a dialog; an owner of
+        // its own, which the pupil cannot see, keeps it out of the taskbar.
+        EXPECT_EQ(rules->windowType(), Qt::Dialog);
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(owner->opacity(), 0.0);
+        EXPECT_TRUE(owner->flags() & Qt::WindowTransparentForInput);
+    } else {
+        // A plain window with a customised title bar: an ownerless Qt::Dialog
+        // would be made transient for the whole program and stay above it.
+        EXPECT_EQ(rules->windowType(), Qt::Window);
+        EXPECT_EQ(owner, nullptr);
+    }
     EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     // Qt adds WindowSystemMenuHint to any window with a close button.
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint))
