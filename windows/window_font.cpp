@@ -19,7 +19,7 @@ QString arial_stand_in(const QStringList& installed, const QString& system_font)
     return system_font;
 }
 
-QFont window_font(FontSpec spec)
+QFont window_font(FontSpec wanted)
 {
     // Named as Qt's own database of installed fonts has it. A family that
     // fontconfig only knows as an alias (as it knows "Arial" for Liberation
@@ -28,7 +28,7 @@ QFont window_font(FontSpec spec)
     static const QString family = arial_stand_in(
         QFontDatabase::families(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     QFont font(family);
-    font.setPixelSize(spec.pixel_size);
-    font.setBold(spec.bold);
+    font.setPixelSize(wanted.pixel_size);
+    font.setBold(wanted.bold);
     return font;
 }

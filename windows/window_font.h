@@ -10,7 +10,7 @@
 // and the icon, in the family arial_stand_in() picks from the installed ones.
 // Sizes are pixels, which do not depend on the display's DPI. Needs the
 // QGuiApplication.
-QFont window_font(FontSpec spec);
+QFont window_font(FontSpec wanted);
 
 // Arial where it is installed, else a face with Arial's metrics (Liberation
 // Sans, Arimo), so that the texts fill their boxes as laid out, else another
