@@ -90,7 +90,7 @@ start_unpacked() {
     QT_SCALE_FACTOR=$scale timeout 60 "${launcher[@]}" "$root/usr/bin/radix-quiz-$n" > "$work/run-$n-$scale.log" 2>&1 &
     local pid=$!
     local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+    window=$(window_by_title "$title" 30)
     if [ -z "$window" ]; then
         fail "$what: no window titled \"$title\" was mapped"
         cat "$work/run-$n-$scale.log"

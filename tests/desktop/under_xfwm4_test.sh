@@ -58,7 +58,7 @@ frame_is_set() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
 # framed, waited for.
 managed_window() {
     local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1)
+    window=$(window_by_title "$1" 30)
     [ -n "$window" ] && poll 30 is_managed "$window" && poll 30 frame_is_set "$window" && echo "$window"
 }
 

@@ -22,7 +22,7 @@ check_program() {
     timeout 60 "${launcher[@]}" "$programs_dir/$program" > "$work/$program.log" 2>&1 &
     local pid=$!
     local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+    window=$(window_by_title "$title" 30)
     if [ -z "$window" ]; then
         fail "no window titled \"$title\" was mapped"
         kill "$pid" 2> /dev/null

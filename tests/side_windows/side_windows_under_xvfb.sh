@@ -49,7 +49,7 @@ check_program() {
     timeout 60 "${launcher[@]}" "$programs_dir/$program" > "$work/$program.log" 2>&1 &
     local pid=$!
     local main
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name "$main_title" | head -n 1)
+    main=$(window_by_title "$main_title" 30)
     if [ -z "$main" ]; then
         fail "no main window"
         kill "$pid" 2> /dev/null
@@ -59,7 +59,7 @@ check_program() {
 
     press "$main" "${rules_button[@]}"
     local rules
-    rules=$(timeout 20 xdotool search --sync --onlyvisible --name "$rules_title" | head -n 1)
+    rules=$(window_by_title "$rules_title")
     if [ -z "$rules" ]; then
         fail "\"Правила\" opened no window titled \"$rules_title\""
     else
@@ -87,7 +87,7 @@ check_program() {
 
     press "$main" "${scratchpad_button[@]}"
     local pad
-    pad=$(timeout 20 xdotool search --sync --onlyvisible --name "$pad_title" | head -n 1)
+    pad=$(window_by_title "$pad_title")
     if [ -z "$pad" ]; then
         fail "\"Черновик\" opened no window titled \"$pad_title\""
     else

@@ -57,14 +57,6 @@ is_paper() {
     [ "$red" -ge 200 ] && [ $((red - blue)) -ge 15 ]
 }
 
-# A click at the middle of a control of the main window, its box in pixels.
-press() {
-    local window=$1
-    shift
-    xdotool mousemove --window "$window" $(middle_of "$@")
-    xdotool click 1
-}
-
 visible_count() {
     xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l
 }
@@ -93,7 +85,7 @@ check_program() {
         > "$work/$program.log" 2>&1 &
     local pid=$!
     local main
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+    main=$(window_by_title "$title" 30)
     if [ -z "$main" ]; then
         fail "no window titled \"$title\" was mapped"
         kill "$pid" 2> /dev/null
@@ -113,7 +105,7 @@ check_program() {
 
     press "$main" "${rules_button[@]}"
     local rules
-    rules=$(timeout 20 xdotool search --sync --onlyvisible --name "$rules_title" | head -n 1)
+    rules=$(window_by_title "$rules_title")
     if [ -z "$rules" ]; then
         fail "\"Правила\" opened no window titled \"$rules_title\""
     else
@@ -127,7 +119,7 @@ check_program() {
 
     press "$main" "${scratchpad_button[@]}"
     local pad
-    pad=$(timeout 20 xdotool search --sync --onlyvisible --name "$scratchpad_title" | head -n 1)
+    pad=$(window_by_title "$scratchpad_title")
     if [ -z "$pad" ]; then
         fail "\"Черновик\" opened no window titled \"$scratchpad_title\""
     else

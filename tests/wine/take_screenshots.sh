@@ -52,8 +52,6 @@ click_and_wait() {
     return 1
 }
 
-window_by_title() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-
 # Saves the screen's part under an X window, or the whole screen.
 shot() {
     local name=$1 window=${2:-}
