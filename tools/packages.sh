@@ -43,3 +43,19 @@ windows_test_packages=(
     wine wine64 fonts-wine fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick unzip
 )
+# What the web build needs: Debian's emscripten, the host's Qt tools of the
+# version that is built for WebAssembly from Debian's source package, the
+# tools that unpack that package, fonts-liberation2 for the fonts the pages
+# carry, and zip for the site's archive.
+web_build_packages=(
+    cmake ninja-build dpkg-dev
+    emscripten
+    qt6-base-dev qt6-base-dev-tools
+    fonts-liberation2 zip
+)
+# The web build's tests: node for the suites and the npm client, Debian's
+# chromium driven headless.
+web_test_packages=(
+    "${web_build_packages[@]}"
+    chromium
+)

@@ -7,6 +7,7 @@
 
 #include "font_configuration_loading.h"
 #include "form1.h"
+#include "platform_session.h"
 #include "screen_check.h"
 #include "trainer_icon.h"
 #include "trainer_profile.h"
@@ -36,8 +37,9 @@ int run_trainer(int argc, char** argv, const TrainerProfile& profile, const char
     font_configuration.wait();
     // Links the windows to the program's menu entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_id));
+    prepare_platform_session(application);
     prepare_trainer_application(application);
     Form1 window(profile);
-    window.show();
+    show_main_window(window);
     return QApplication::exec();
 }
