@@ -49,13 +49,15 @@ windows_test_packages=(
 # carry, and zip for the site's archive.
 web_build_packages=(
     cmake ninja-build dpkg-dev
-    emscripten
+    emscripten nodejs
     qt6-base-dev qt6-base-dev-tools
     fonts-liberation2 zip
 )
 # The web build's tests: node for the suites and the npm client, Debian's
-# chromium driven headless.
+# chromium driven headless, and GoogleTest for the build of the tests' places
+# tool (the suites build GoogleTest's sources with emscripten).
 web_test_packages=(
     "${web_build_packages[@]}"
+    googletest libgtest-dev
     chromium
 )

@@ -86,6 +86,30 @@ function assertFramedAt(pixels, client, canvas, name) {
     assert.ok(!same(inside, titleBar), `${name}: the client area does not start at y=${client.y}`);
 }
 
+// Qt's web title bar lies 22 pixels above the client area, 18 high; its
+// buttons are squares of 14 pixels, 16 apart from the right, the icon at the left.
+function titleBarSquares(client) {
+    const top = client.y - 20;
+    const right = client.x + client.w;
+    return {
+        close: { x: right - 15, y: top, w: 14, h: 14 },
+        maximise: { x: right - 31, y: top, w: 14, h: 14 },
+        icon: { x: client.x + 2, y: top, w: 14, h: 14 },
+    };
+}
+
+function countPixels(pixels, box, wanted) {
+    let count = 0;
+    for (let y = box.y; y < box.y + box.h; ++y)
+        for (let x = box.x; x < box.x + box.w; ++x)
+            if (wanted(pixels.at(x, y)))
+                ++count;
+    return count;
+}
+const darkPixels = (pixels, box) => countPixels(pixels, box, ([r, g, b]) => Math.max(r, g, b) < 90);
+// The trainers' icon is green on white; Qt's title bars are blue or grey.
+const greenPixels = (pixels, box) => countPixels(pixels, box, ([r, g, b]) => g > r + 60 && g > b + 60);
+
 for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
     describe(program, () => {
         let server, browser, page, places, canvas;
@@ -164,23 +188,30 @@ for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
             await waitForChange(page, 'the error count', places.error_count, boxPixels(pixels, places.error_count));
         });
 
-        test('the rules window and the scratchpad open at their places with their title bars', async () => {
-            for (const [button, window, name] of [['rules_button', 'rules_window', 'rules'],
-                                                  ['scratchpad_button', 'scratchpad_window', 'scratchpad']]) {
-                const client = places[window];
-                const before = boxPixels(await screenPixels(page), client);
-                await page.mouse.click(middle(places[button]).x, middle(places[button]).y);
-                const shown = await waitForChange(page, `the ${name} window`, client, before);
-                assertFramedAt(shown, client, canvas, name);
-            }
+        test('the rules window opens at its place with a title and a close button only, which closes it', async () => {
+            const client = places.rules_window;
+            const before = boxPixels(await screenPixels(page), client);
+            await page.mouse.click(middle(places.rules_button).x, middle(places.rules_button).y);
+            const shown = await waitForChange(page, 'the rules window', client, before);
+            assertFramedAt(shown, client, canvas, 'rules');
+            const bar = titleBarSquares(client);
+            assert.ok(darkPixels(shown, bar.close) > 0, 'no close button');
+            assert.equal(darkPixels(shown, bar.maximise), 0, 'a maximise button');
+            assert.equal(greenPixels(shown, bar.icon), 0, 'an icon in the title bar');
+            await page.mouse.click(bar.close.x + 7, bar.close.y + 7);
+            await waitFor(page, 'the rules window to close', now => boxPixels(now, client) === before);
         });
 
-        test('the rules window\'s close button closes it', async () => {
-            const client = places.rules_window;
-            const pixels = await screenPixels(page);
-            // The close button: the last square of the title bar, 16 pixels wide.
-            await page.mouse.click(client.x + client.w - 8, client.y - 11);
-            await waitForChange(page, 'the rules window to close', client, boxPixels(pixels, client));
+        test('the scratchpad opens at its place with its icon, maximise and close buttons', async () => {
+            const client = places.scratchpad_window;
+            const before = boxPixels(await screenPixels(page), client);
+            await page.mouse.click(middle(places.scratchpad_button).x, middle(places.scratchpad_button).y);
+            const shown = await waitForChange(page, 'the scratchpad', client, before);
+            assertFramedAt(shown, client, canvas, 'scratchpad');
+            const bar = titleBarSquares(client);
+            assert.ok(darkPixels(shown, bar.close) > 0, 'no close button');
+            assert.ok(darkPixels(shown, bar.maximise) > 0, 'no maximise button');
+            assert.ok(greenPixels(shown, bar.icon) > 0, 'no icon in the title bar');
         });
 
         test('«Выход» ends the trainer: its screen goes and the page offers to start it again', async () => {
