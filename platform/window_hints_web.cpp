@@ -1,7 +1,6 @@
 // The web side of the window hints: Qt draws the windows' frames itself, and
 // there is no taskbar.
-#include "keep_out_of_taskbar.h"
-#include "x11_fixed_dialog_frame.h"
+#include "window_hints.h"
 
 #include <QIcon>
 #include <QPixmap>
