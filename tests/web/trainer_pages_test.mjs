@@ -166,26 +166,35 @@ for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
             assert.notEqual(boxPixels(asked, places.prompt_label), prompt, 'the prompt did not change');
         });
 
-        test('an empty answer brings the attention box, and the clock runs under it', async () => {
+        test('a wrong answer is judged wrong and counted', async () => {
+            const pixels = await screenPixels(page);
+            const answer = middle(places.answer_box);
+            await page.mouse.click(answer.x, answer.y);
+            await page.keyboard.type('zz');
+            // As a pupil would, looks that the answer is in the box before checking it.
+            await waitForChange(page, 'the typed answer', places.answer_box, boxPixels(pixels, places.answer_box));
+            await page.mouse.click(middle(places.check_button).x, middle(places.check_button).y);
+            await waitForChange(page, 'the verdict', places.verdict_label, boxPixels(pixels, places.verdict_label));
+            await waitForChange(page, 'the error count', places.error_count, boxPixels(pixels, places.error_count));
+        });
+
+        test('Check with the answer box emptied brings the attention box, and the clock runs under it', async () => {
+            const answer = middle(places.answer_box);
+            await page.mouse.click(answer.x, answer.y);
+            await page.keyboard.press('End');
+            await page.keyboard.press('Backspace');
+            await page.keyboard.press('Backspace');
             const pixels = await screenPixels(page);
             const main = places.main_window;
-            const centre = { x: main.x + 100, y: main.y + 120, w: main.w - 200, h: main.h - 240 };
+            // Where the box shows its title, above the answer box and its blinking cursor.
+            const top = main.y + 120;
+            const centre = { x: main.x + 100, y: top, w: main.w - 200, h: places.answer_box.y - 1 - top };
             await page.mouse.click(middle(places.check_button).x, middle(places.check_button).y);
             const withBox = await waitForChange(page, 'the message box', centre, boxPixels(pixels, centre));
             await waitForChange(page, 'the clock under the box', places.clock_seconds,
                                 boxPixels(withBox, places.clock_seconds));
             await page.keyboard.press('Enter');  // its only button, «OK»
             await waitFor(page, 'the box to close', now => boxPixels(now, centre) === boxPixels(pixels, centre));
-        });
-
-        test('a wrong answer is judged wrong and counted', async () => {
-            const pixels = await screenPixels(page);
-            const answer = middle(places.answer_box);
-            await page.mouse.click(answer.x, answer.y);
-            await page.keyboard.type('zz');
-            await page.mouse.click(middle(places.check_button).x, middle(places.check_button).y);
-            await waitForChange(page, 'the verdict', places.verdict_label, boxPixels(pixels, places.verdict_label));
-            await waitForChange(page, 'the error count', places.error_count, boxPixels(pixels, places.error_count));
         });
 
         test('the rules window opens at its place with a title and a close button only, which closes it', async () => {
