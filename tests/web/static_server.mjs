@@ -14,9 +14,10 @@ const types = {
 export async function startStaticServer(root) {
     const missing = [];
     const server = createServer(async (request, response) => {
-        const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        const asked = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        const path = asked.endsWith('/') ? `${asked}index.html` : asked;
         try {
-            const body = await readFile(join(root, path === '/' ? 'index.html' : path));
+            const body = await readFile(join(root, path));
             response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
             response.end(body);
         } catch {
