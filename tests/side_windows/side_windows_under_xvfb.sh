@@ -46,16 +46,8 @@ check_program() {
     main_title=$(title_start "$main_title")
     local pad_title=$scratchpad_title
 
-    timeout 60 "${launcher[@]}" "$programs_dir/$program" > "$work/$program.log" 2>&1 &
-    local pid=$!
-    local main
-    main=$(window_by_title "$main_title" 30)
-    if [ -z "$main" ]; then
-        fail "no main window"
-        kill "$pid" 2> /dev/null
-        wait "$pid"
-        return
-    fi
+    start_program "$main_title" "${launcher[@]}" "$programs_dir/$program" || return
+    local main=$started_window
 
     press "$main" "${rules_button[@]}"
     local rules
@@ -108,16 +100,13 @@ check_program() {
         fail "a second press opened a second rules window"
 
     # Exit before Start ends the program at once, side windows included.
-    press "$main" "${exit_button[@]}"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
+    exit_before_start "$main"
     [ "$(visible_count "$rules_title")" -eq 0 ] || fail "the rules window stayed on the screen"
     [ "$(visible_count "$pad_title")" -eq 0 ] || fail "the scratchpad stayed on the screen"
     echo "checked $program"
 }
 
-for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+for program in "${trainer_programs[@]}"; do
     check_program "$program"
 done
 

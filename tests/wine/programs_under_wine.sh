@@ -81,18 +81,8 @@ check_program() {
     local title
     title=$(title_start "$main_title")
 
-    timeout 60 "$here/run_under_wine.sh" "$prefix" "${program_dlls[@]}" "$programs_dir/$program.exe" \
-        > "$work/$program.log" 2>&1 &
-    local pid=$!
-    local main
-    main=$(window_by_title "$title" 30)
-    if [ -z "$main" ]; then
-        fail "no window titled \"$title\" was mapped"
-        kill "$pid" 2> /dev/null
-        wait "$pid"
-        cat "$work/$program.log"
-        return
-    fi
+    start_program "$title" "$here/run_under_wine.sh" "$prefix" "${program_dlls[@]}" "$programs_dir/$program.exe" || return
+    local main=$started_window
 
     local actual expected="${main_window[*]}"
     actual=$(geometry_of "$main")
@@ -136,17 +126,14 @@ check_program() {
         fail "a second press opened a second rules window"
 
     # Exit before Start ends the program at once, side windows included.
-    press "$main" "${exit_button[@]}"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
+    exit_before_start "$main"
     for gone in "$title" "$rules_title" "$scratchpad_title"; do
         [ "$(visible_count "$gone")" -eq 0 ] || fail "\"$gone\" stayed on the screen"
     done
     echo "checked $program"
 }
 
-for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+for program in "${trainer_programs[@]}"; do
     check_program "$program"
 done
 
