@@ -49,12 +49,9 @@ check_program() {
     start_program "$main_title" "${launcher[@]}" "$programs_dir/$program" || return
     local main=$started_window
 
-    press "$main" "${rules_button[@]}"
-    local rules
-    rules=$(window_by_title "$rules_title")
-    if [ -z "$rules" ]; then
-        fail "\"Правила\" opened no window titled \"$rules_title\""
-    else
+    open_side_window "$main" Правила "$rules_title" "${rules_button[@]}"
+    local rules=$opened_window
+    if [ -n "$rules" ]; then
         local expected
         expected="${rules_window[*]}"
         [ "$(geometry_of "$rules")" = "$expected" ] || fail "rules window at $(geometry_of "$rules"), expected $expected"
@@ -77,12 +74,9 @@ check_program() {
         press "$main" "${rules_button[@]}"
     fi
 
-    press "$main" "${scratchpad_button[@]}"
-    local pad
-    pad=$(window_by_title "$pad_title")
-    if [ -z "$pad" ]; then
-        fail "\"Черновик\" opened no window titled \"$pad_title\""
-    else
+    open_side_window "$main" Черновик "$pad_title" "${scratchpad_button[@]}"
+    local pad=$opened_window
+    if [ -n "$pad" ]; then
         local expected
         expected="${scratchpad_window[*]}"
         [ "$(geometry_of "$pad")" = "$expected" ] || fail "scratchpad at $(geometry_of "$pad"), expected $expected"

@@ -119,6 +119,18 @@ start_program() {
     return 1
 }
 
+# Presses a button of a main window that opens a side window, and waits for
+# that window by its title: opened_window is then its id, or empty, and a
+# failure counted, when none maps.
+# Usage: open_side_window MAIN_WINDOW CAPTION TITLE LEFT TOP WIDTH HEIGHT
+open_side_window() {
+    local main=$1 caption=$2 title=$3
+    shift 3
+    press "$main" "$@"
+    opened_window=$(window_by_title "$title")
+    [ -n "$opened_window" ] || fail "\"$caption\" opened no window titled \"$title\""
+}
+
 # Presses "Выход" in a main window before Start, which ends the program at
 # once, and waits for the program start_program started: its status must be 0.
 exit_before_start() {

@@ -93,12 +93,9 @@ check_program() {
     pixel_comes_to "$x" "$y" is_dark_green && pixel_comes_to $((x + w - 1)) $((y + h - 1)) is_dark_green ||
         fail "the main window's corners are $(pixel_at "$x" "$y") and $(pixel_at $((x + w - 1)) $((y + h - 1))), not its dark green"
 
-    press "$main" "${rules_button[@]}"
-    local rules
-    rules=$(window_by_title "$rules_title")
-    if [ -z "$rules" ]; then
-        fail "\"Правила\" opened no window titled \"$rules_title\""
-    else
+    open_side_window "$main" Правила "$rules_title" "${rules_button[@]}"
+    local rules=$opened_window
+    if [ -n "$rules" ]; then
         check_client_area "rules window" "$rules" "${rules_window[@]}"
         local corner_x=${rules_window[0]} corner_y=${rules_window[1]}
         pixel_comes_to "$corner_x" "$corner_y" is_paper ||
@@ -107,12 +104,9 @@ check_program() {
         press "$main" "${rules_button[@]}"
     fi
 
-    press "$main" "${scratchpad_button[@]}"
-    local pad
-    pad=$(window_by_title "$scratchpad_title")
-    if [ -z "$pad" ]; then
-        fail "\"Черновик\" opened no window titled \"$scratchpad_title\""
-    else
+    open_side_window "$main" Черновик "$scratchpad_title" "${scratchpad_button[@]}"
+    local pad=$opened_window
+    if [ -n "$pad" ]; then
         check_client_area scratchpad "$pad" "${scratchpad_window[@]}"
         # Inside the text box, which begins 8 pixels into the client area, away from its cursor.
         local inside_x=$((scratchpad_window[0] + 68)) inside_y=$((scratchpad_window[1] + 28))
