@@ -1,6 +1,8 @@
 # Sourced by the tests that drive the real programs on an X server of their
-# own: the list of the programs, a private folder, a private Xvfb, a launcher
-# with a private session bus, and a count of failures.
+# own, and by the bench's scripts: the list of the programs, a private folder,
+# a private Xvfb, a launcher with a private session bus, a count of failures,
+# and the steps the tests share (a program started and its window waited for,
+# a side window opened by its button, "Выход" before Start).
 
 # The trainers' programs, $trainer_programs.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/programs.sh"
