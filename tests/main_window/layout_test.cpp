@@ -1,6 +1,6 @@
 // The main window at start, read back from the live widgets and compared with
-// the windows as the pupil must see them: every control, the window itself,
-// stacking and focus.
+// the expected windows of tests/support/expected_windows.cpp, kept apart
+// from the layout code: every control, the window itself, stacking and focus.
 #include <set>
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-// What the window paints at start, read from a grab at the places where the
-// pupil must see each colour.
+// What the window paints at start, read from a grab at places where each of
+// its colours shows.
 #include <QImage>
 #include <QLineEdit>
 

@@ -55,7 +55,7 @@ ExpectedWindow radix_quiz_3()
             {"Command4", button, 4080, 3840, 3015, 495, true, "Следующий вопрос", 16, true, system, button_green,
              centred},
             {"Label2", label, 2040, 4440, 3375, 375, true, "", 16, true, white, window_green, centred},
-            // The credit's wording is free; its place and looks are not (text checked apart).
+            // The credit's text has a test of its own (Russian, and it fits its box); here its place and looks.
             {"Label9", label, 5640, 4560, 1695, 855, true, "", 12, false, white, window_green, left_aligned},
             {"Command5", button, 360, 4800, 1335, 255, true, "Правила", 11, true, system, system, centred},
             {"Command3", button, 2760, 4800, 1935, 495, true, "Выход", 16, true, system, button_green, centred},

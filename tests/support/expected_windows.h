@@ -10,11 +10,11 @@
 #include <QString>
 #include <Qt>
 
-#include "twips.h"  // the windows' own conversion of the places written out in twips
+#include "twips.h"  // the windows' own conversion of the places given in twips
 
-// The main windows as the pupil must see them, written out again control by
-// control (twips, point sizes as pixels) rather than taken from the layout
-// code, so that a wrong value there shows up here.
+// The main windows control by control (places in twips, point sizes as
+// pixels), kept apart from the layout code so that a wrong value there shows
+// up here.
 
 enum class ExpectedKind { label, button, text_box };
 
@@ -45,7 +45,7 @@ struct ExpectedWindow {
 ExpectedWindow expected_window(const std::string& program);
 const ExpectedControl& expected_control(const ExpectedWindow& window, const std::string& name);
 
-// The rules window and the scratchpad as the pupil must see them: client
+// The rules window and the scratchpad, kept apart in the same way: client
 // areas in pixels on the screen, the scratchpad's text box within its client
 // area.
 struct ExpectedSideWindows {
