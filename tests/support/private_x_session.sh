@@ -101,6 +101,9 @@ press() {
 # at most the given seconds (20 unless said); nothing if none maps by then.
 window_by_title() { timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
 
+# How many visible windows have a title that matches a pattern, now.
+visible_count() { xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l; }
+
 # Starts a program's command in the background, for 60 s at most, its output
 # in $work/$program.log, and waits for its first visible window whose title
 # matches the pattern: started_pid is then the command's process and

@@ -21,15 +21,10 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "qt_printers.h"
 #include "trainers.h"
 #include "trainer_icon.h"
 #include "twips.h"
-
-// A failed comparison of places says where the window is.
-void PrintTo(const QRect& rect, std::ostream* out)
-{
-    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
-}
 
 namespace {
 
