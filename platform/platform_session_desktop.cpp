@@ -1,8 +1,6 @@
 #include "platform_session.h"
 
-#include <QWidget>
-
-void prepare_platform_session(QApplication&) {}
+void prepare_platform_session(QGuiApplication&) {}
 
 // The window manager gives a new window the keyboard.
-void show_main_window(QWidget& window) { window.show(); }
+void activate_first_window(QWindow&) {}

@@ -3,12 +3,12 @@
 // told when the trainer has ended.
 #include "platform_session.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QTranslator>
-#include <QWidget>
 #include <QWindow>
 
 #include <emscripten.h>
@@ -29,25 +29,24 @@ int title_bar_buttons(Qt::WindowFlags flags)
 }
 
 // Shortens each side window's title with an ellipsis where it would not fit
-// between the icon and the buttons. Only the native window's title changes;
-// the widget keeps its whole title for anyone who asks it.
+// between the icon and the buttons, as the window is shown. Only the native
+// window's title changes; the widget keeps its whole title for anyone who
+// asks it.
 class TitleFitter : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show && event->type() != QEvent::WindowTitleChange)
+        if (event->type() != QEvent::Show)
             return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || !widget->isWindow() || !widget->windowHandle() ||
-            !widget->windowFlags().testFlag(Qt::WindowTitleHint))
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->flags().testFlag(Qt::WindowTitleHint))
             return false;
-        const int room = widget->width() - title_bar_button_width * (1 + title_bar_buttons(widget->windowFlags())) - 4;
-        const QString fitted =
-            QFontMetrics(QGuiApplication::font()).elidedText(widget->windowTitle(), Qt::ElideRight, room);
-        if (widget->windowHandle()->title() != fitted)
-            widget->windowHandle()->setTitle(fitted);
+        const int room = window->width() - title_bar_button_width * (1 + title_bar_buttons(window->flags())) - 4;
+        const QString fitted = QFontMetrics(QGuiApplication::font()).elidedText(window->title(), Qt::ElideRight, room);
+        if (window->title() != fitted)
+            window->setTitle(fitted);
         return false;
     }
 };
@@ -64,7 +63,7 @@ void tell_page_trainer_closed()
 
 }  // namespace
 
-void prepare_platform_session(QApplication& application)
+void prepare_platform_session(QGuiApplication& application)
 {
     // The page has no fonts of the system; these share Arial's metrics, which
     // the layouts are measured in, and carry Cyrillic. Every window,
@@ -78,17 +77,12 @@ void prepare_platform_session(QApplication& application)
     // Qt's own texts in Russian, carried in the program: a page has no disk.
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral(":/translations/qtbase_ru.qm")))
-        QApplication::installTranslator(translator);
+        QCoreApplication::installTranslator(translator);
 
     application.installEventFilter(new TitleFitter(&application));
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &tell_page_trainer_closed);
 }
 
-// show() would make the window fill the page; and keys reach the program only
-// once one of its windows is active, which on the desktop the window manager
-// makes it.
-void show_main_window(QWidget& window)
-{
-    window.setVisible(true);
-    window.activateWindow();
-}
+// Keys reach the program only once one of its windows is active, which on
+// the desktop the window manager makes it.
+void activate_first_window(QWindow& window) { window.requestActivate(); }

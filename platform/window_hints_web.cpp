@@ -4,17 +4,18 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QWidget>
+#include <QWindow>
 
-void keep_out_of_taskbar(QWidget&) {}
+void keep_out_of_taskbar(QWindow&) {}
 
 // Qt's web title bar draws the close button only for a window with a window
 // menu, and with it the window's icon; a clear icon leaves the title and the
 // close button.
-void make_fixed_dialog_frame(QWidget& window)
+Qt::WindowFlags fixed_dialog_frame_flags(Qt::WindowFlags flags) { return flags | Qt::WindowSystemMenuHint; }
+
+void make_fixed_dialog_frame(QWindow& window)
 {
-    window.setWindowFlag(Qt::WindowSystemMenuHint);
     QPixmap clear(16, 16);
     clear.fill(Qt::transparent);
-    window.setWindowIcon(QIcon(clear));
+    window.setIcon(QIcon(clear));
 }

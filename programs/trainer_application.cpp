@@ -40,6 +40,9 @@ int run_trainer(int argc, char** argv, const TrainerProfile& profile, const char
     prepare_platform_session(application);
     prepare_trainer_application(application);
     Form1 window(profile);
-    show_main_window(window);
+    // Not show(): Qt's web platform would make the window fill the page; on
+    // the desktop the two are the same.
+    window.setVisible(true);
+    activate_first_window(*window.windowHandle());
     return QApplication::exec();
 }
