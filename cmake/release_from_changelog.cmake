@@ -9,7 +9,7 @@ if(NOT latest_entry MATCHES "^radix-quiz \\(([^)]+)\\)")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "debian/changelog's latest entry is version ${CMAKE_MATCH_1}, the project is "
-                        "${PROJECT_VERSION}: add an entry for ${PROJECT_VERSION} (dch -v ${PROJECT_VERSION}).")
+                        "${PROJECT_VERSION}: add an entry for ${PROJECT_VERSION} to debian/changelog.")
 endif()
 # The entry's trailer: " -- Name <address>  Sun, 20 Dec 2026 12:00:00 +0000".
 foreach(line IN LISTS changelog_lines)
