@@ -1,8 +1,8 @@
 #!/bin/bash
-# Builds the Debian package as Debian's tools do, with dpkg-buildpackage from
-# debian/, out of a copy of the sources: dpkg-buildpackage writes the .deb
-# and .changes beside the source folder, so the copy and its results stay in
-# OUT_DIR, inside the build folder.
+# Builds the Debian source and binary packages as Debian's tools do, with
+# dpkg-buildpackage from debian/, out of a copy of the sources:
+# dpkg-buildpackage writes the .dsc, .deb and .changes beside the source
+# folder, so the copy and its results stay in OUT_DIR, inside the build folder.
 # Usage: build_debian_package.sh SOURCE_DIR OUT_DIR
 # Exit status 77 (skipped) when a tool is missing.
 set -u
@@ -22,7 +22,7 @@ mkdir -p "$out_dir/radix-quiz"
 
 jobs=$(nproc)
 [ "$jobs" -gt 4 ] && jobs=4
-if ! (cd "$out_dir/radix-quiz" && dpkg-buildpackage -us -uc -b -j"$jobs") > "$out_dir/build.log" 2>&1; then
+if ! (cd "$out_dir/radix-quiz" && dpkg-buildpackage -us -uc -j"$jobs") > "$out_dir/build.log" 2>&1; then
     tail -n 60 "$out_dir/build.log"
     echo "FAIL: dpkg-buildpackage failed (all of it in $out_dir/build.log)"
     exit 1

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Lintian, pedantic and with its informational tags, on what dpkg-buildpackage
-# built (the .changes names the .deb, its debug symbols and the .buildinfo):
+# built (the .changes names the source package, the .deb, its debug symbols
+# and the .buildinfo):
 # it must find nothing to say.
 # Usage: lintian_test.sh PACKAGE_DIR
 # Exit status 77 (skipped) when lintian is missing.
