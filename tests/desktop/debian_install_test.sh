@@ -24,8 +24,11 @@ debs=("$package_dir"/radix-quiz_*.deb)
 [ -f "${debs[0]}" ] || { echo "FAIL: no radix-quiz_*.deb in $package_dir"; exit 1; }
 deb=$(realpath "${debs[0]}")
 
-# One install test at a time on the machine, whichever build tree it runs from.
-exec 9> /run/lock/radix-quiz-debian-install-test.lock
+# One install test at a time on the machine, whichever build tree it runs from
+# (a bare chroot may lack /run/lock).
+lock_dir=/run/lock
+[ -d "$lock_dir" ] && [ -w "$lock_dir" ] || lock_dir=${TMPDIR:-/tmp}
+exec 9> "$lock_dir/radix-quiz-debian-install-test.lock"
 flock 9
 
 installed_status() { dpkg-query -W -f='${db:Status-Abbrev}' radix-quiz 2> /dev/null; }
