@@ -18,7 +18,7 @@ mkdir -p "$out_dir"
 # The files git knows of, committed or not, as they are in the work tree (no
 # build folder, nothing ignored), in a tar that is the same for the same files.
 sources=$out_dir/sources.tar
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+(set -o pipefail; cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
     tar --null -T - --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner -cf -) > "$sources" ||
     { echo "FAIL: could not copy the sources"; exit 1; }
