@@ -67,6 +67,8 @@ for id in "${ids[@]}"; do
     cmp -s "$root/usr/share/applications/$id.desktop" "$desktop_dir/$id.desktop" || fail "$id.desktop differs from the source"
     cmp -s "$root/usr/share/metainfo/$id.metainfo.xml" "$metainfo_dir/$id.metainfo.xml" ||
         fail "$id.metainfo.xml differs from the one the build wrote"
+    grep -Eq "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "$id.metainfo.xml names no release $version with its date"
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
     size=$(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/48x48/apps/$id.png" |
         awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
