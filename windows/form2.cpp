@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include <QPainter>
+#include <QShortcut>
 
 #include "keep_out_of_taskbar.h"
 #include "picture_painter.h"
@@ -35,6 +36,8 @@ Form2::Form2(const RulesWindowLayout& layout, const RulesPicture& picture)
     setGeometry(client);  // a framed window's geometry is its client area
     make_fixed_dialog_frame(*this);
     keep_out_of_taskbar(*this);
+    // Escape closes the window as its close button does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 void Form2::paintEvent(QPaintEvent*)

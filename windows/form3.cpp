@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 #include "trainer_icon.h"
 #include "twips.h"
@@ -27,4 +28,6 @@ Form3::Form3(const ScratchpadLayout& layout) : QWidget(nullptr, Qt::Window), tex
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->setFocus();
+    // Escape closes the window as its close button does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
