@@ -26,11 +26,14 @@ if [ "${1:-}" = --desktop ]; then
 fi
 
 source "$here/../support/private_x_session.sh"
-require_tools Xvfb xfwm4 dbus-run-session dbus-send xdotool xprop setsid localedef orca speech-dispatcher
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "skipped: at-spi2-core is not installed"; exit 77; }
+# The test command installs all of them: a missing one is a fault, not a skip.
+for tool in Xvfb xfwm4 dbus-run-session dbus-send xdotool xprop setxkbmap setsid pgrep localedef orca \
+    speech-dispatcher /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
 
 start_private_x_server 1280x1024x24
-setxkbmap -layout us,ru 2> /dev/null || true
+setxkbmap -layout us,ru
 
 # Every file of the desktop's programs in the private folder: settings,
 # caches, sockets, and the Russian locale, compiled there rather than into
