@@ -95,7 +95,7 @@ press() {
     local key=$1 pattern=$2 mark
     mark=$(lines_now)
     xdotool key "$key"
-    heard "$mark" "$pattern" && return
+    heard "$mark" "$pattern" > /dev/null && return
     fail "after $key, «$pattern» was not heard; heard: $(said_since "$mark")"
     return 1
 }
@@ -105,34 +105,37 @@ press() {
 take_test_by_ear() {
     program=$1
     local title=$2
-    local mark pid line prompt answer question errors=0 verdict
+    local mark pid line prompt answer question errors=0 verdict status failures_before=$failures
     mark=$(lines_now)
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programs_dir/$program" > "$work/$program.log" 2>&1 &
     pid=$!
     heard "$mark" "${title%% (*}" > /dev/null || fail "the window's title was not heard"
-    if heard "$mark" 'Начать тест' > /dev/null; then
-        take_questions_by_ear
-    else
+    if ! heard "$mark" 'Начать тест' > /dev/null; then
         fail "«Начать тест» was not heard"
-    fi
-    if ! poll 30 eval '! kill -0 "$pid" 2> /dev/null'; then
+        kill "$pid"
+    elif ! take_questions_by_ear; then
+        kill "$pid"
+    elif ! poll 30 eval '! kill -0 "$pid" 2> /dev/null'; then
         fail "a second «Выход» did not end the program"
         kill "$pid"
     fi
-    wait "$pid" || fail "the program ended with status $?"
+    wait "$pid"
+    status=$?
+    # A program this test had to end is a failure already told.
+    [ "$status" -eq 0 ] || [ "$failures" -gt "$failures_before" ] || fail "the program ended with status $status"
 }
 
 # From Start to the second press of Exit. The news takes the focus: Tab
 # from it reaches the answer box, Shift+Tab goes back through the news,
 # «Следующий вопрос» and «Выход» to «Проверить».
 take_questions_by_ear() {
-    press space "Вопрос 1\. Переведите [^.]*\." > /dev/null || return
+    press space "Вопрос 1\. Переведите [^.]*\." || return 1
     for question in 1 2 3 4 5; do
         line=$(said_since "$mark" | grep -Eo "Вопрос $question\. Переведите [^.]*\." | head -n 1)
         prompt=${line#*Вопрос $question. }
         if ! answer=$("$answer_for_prompt" "$prompt"); then
             fail "no answer to what was heard: $line"
-            return
+            return 1
         fi
         verdict=Правильно
         if [ "$question" -eq 3 ]; then
@@ -140,22 +143,22 @@ take_questions_by_ear() {
             verdict=Ошибка
             errors=$((errors + 1))
         fi
-        press Tab 'Ответ' > /dev/null || return
+        press Tab 'Ответ' || return 1
         xdotool type --delay 100 "$answer"
-        press shift+Tab "Вопрос $question\." > /dev/null || return
-        press shift+Tab 'Следующий вопрос' > /dev/null || return
-        press shift+Tab 'Выход' > /dev/null || return
-        press shift+Tab 'Проверить' > /dev/null || return
-        press space "$verdict\. Ошибок: $errors\." > /dev/null || return
-        press shift+Tab 'Следующий вопрос' > /dev/null || return
+        press shift+Tab "Вопрос $question\." || return 1
+        press shift+Tab 'Следующий вопрос' || return 1
+        press shift+Tab 'Выход' || return 1
+        press shift+Tab 'Проверить' || return 1
+        press space "$verdict\. Ошибок: $errors\." || return 1
+        press shift+Tab 'Следующий вопрос' || return 1
         [ "$question" -lt 5 ] || break
         mark=$(lines_now)
-        press space "Вопрос $((question + 1))\. Переведите [^.]*\." > /dev/null || return
+        press space "Вопрос $((question + 1))\. Переведите [^.]*\." || return 1
     done
-    press shift+Tab 'Выход' > /dev/null || return
-    press space 'Ваша оценка: 4\. Ещё одно нажатие кнопки «Выход» закроет программу\.' > /dev/null || return
+    press shift+Tab 'Выход' || return 1
+    press space 'Ваша оценка: 4\. Ещё одно нажатие кнопки «Выход» закроет программу\.' || return 1
     # The answer box and «Следующий вопрос» are gone: back from the grade is «Выход».
-    press shift+Tab 'Выход' > /dev/null || return
+    press shift+Tab 'Выход' || return 1
     xdotool key space
 }
 
