@@ -63,11 +63,14 @@ a11y_bus_is_up() { a11y_property Get string:org.a11y.Status string:IsEnabled > /
 poll 30 a11y_bus_is_up || { echo "FAIL: AT-SPI's bus does not answer: $(tail -n 3 "$work/at-spi.log")"; exit 1; }
 a11y_property Set string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true > /dev/null
 
-orca --replace --debug-file="$work/orca-debug.log" > "$work/orca.log" 2>&1 &
+orca --replace > "$work/orca.log" 2>&1 &
 orca_pid=$!
-orca_is_ready() { grep -q 'Чтение с экрана включено' "$transcript" || ! kill -0 "$orca_pid" 2> /dev/null; }
+# Orca is ready once it has said so («Чтение с экрана включено» in Orca 43;
+# whatever a later version's words): the first line of the transcript.
+orca_has_spoken() { [ -s "$transcript" ]; }
+orca_is_ready() { orca_has_spoken || ! kill -0 "$orca_pid" 2> /dev/null; }
 poll 90 orca_is_ready
-if ! grep -q 'Чтение с экрана включено' "$transcript"; then
+if ! orca_has_spoken; then
     if ! kill -0 "$orca_pid" 2> /dev/null; then
         echo "skipped: Orca cannot start here: $(tail -n 5 "$work/orca.log" | tr '\n' ' ')"
         exit 77
