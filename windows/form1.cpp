@@ -226,7 +226,7 @@ void Form1::set_caption(Control control, const std::string& text)
     news_.caption_set(control, text);
     if (auto* label = qobject_cast<QLabel*>(control_widget(control))) {
         label->setText(to_qstring(text));
-        if (const ControlSpec* wanted = find_control(*profile_.main_window, control))
+        if (const ControlSpec* wanted = find_control(profile_.main_window->controls, control))
             read_value_out(*label, *wanted);
     }
 }
