@@ -166,6 +166,61 @@ TEST_P(ScreenReader, SideWindowsSayWhatTheyShow)
     window_->side_windows().close_all();
 }
 
+// Messages Qt prints while it lives: the warnings of a text cursor sent
+// outside its text among them.
+class QtMessages {
+public:
+    QtMessages() { previous_ = qInstallMessageHandler(&QtMessages::keep); }
+    ~QtMessages() { qInstallMessageHandler(previous_); }
+    static QStringList& kept()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { kept() << message; }
+    QtMessageHandler previous_;
+};
+
+// A reader asks from its own records: just past the last line when reading
+// on, and at the old end after the pupil deleted text. Each question gets the
+// text there is, and the box's text cursor is never sent outside it.
+TEST_P(ScreenReader, ScratchpadAnswersOffsetsPastItsText)
+{
+    window_->side_windows().show_scratchpad();
+    auto* box = window_->side_windows().scratchpad_window()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    box->setPlainText(QStringLiteral("25 : 2 = 12\n12 : 2 = 6"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = text->characterCount();
+    ASSERT_EQ(count, 22);
+
+    QtMessages::kept().clear();
+    int start = -1;
+    int end = -1;
+    {
+        const QtMessages messages;
+        EXPECT_EQ(text->text(0, count + 5), box->toPlainText());
+        EXPECT_EQ(text->textAtOffset(count, QAccessible::LineBoundary, &start, &end), QStringLiteral("12 : 2 = 6"));
+        EXPECT_EQ(start, 12);
+        EXPECT_EQ(text->textAfterOffset(count - 1, QAccessible::LineBoundary, &start, &end), QString());
+        EXPECT_EQ(text->textBeforeOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+        EXPECT_EQ(text->textBeforeOffset(count, QAccessible::LineBoundary, &start, &end), QStringLiteral("25 : 2 = 12"));
+        EXPECT_FALSE(text->characterRect(count + 2).isEmpty());
+
+        box->setPlainText(QStringLiteral("1"));
+        EXPECT_EQ(text->textAtOffset(count + 2, QAccessible::CharBoundary, &start, &end), QString());
+        EXPECT_EQ(text->textAtOffset(count, QAccessible::WordBoundary, &start, &end), QStringLiteral("1"));
+        text->setCursorPosition(count);
+        EXPECT_EQ(text->cursorPosition(), 1);
+    }
+    EXPECT_TRUE(QtMessages::kept().filter(QStringLiteral("out of range")).isEmpty())
+        << QtMessages::kept().join(QLatin1Char('\n')).toStdString();
+    window_->side_windows().close_all();
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, ScreenReader, testing::ValuesIn(program_cases),
                          [](const auto& info) { return test_name_for(info.param.program); });
 
