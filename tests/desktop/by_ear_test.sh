@@ -71,7 +71,9 @@ left=
 for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}
     pid=${pid%/environ}
-    [ "$pid" = $$ ] || [ "$pid" = "$xvfb_pid" ] && continue
+    # This shell, and the X server (with the session bus, where the shared
+    # session script starts one) that its cleanup ends after this check.
+    [ "$pid" = $$ ] || [ "$pid" = "$xvfb_pid" ] || [ "$pid" = "${bus_pid:-}" ] && continue
     if { tr '\0' '\n' < "$environ"; } 2> /dev/null | grep -qxF "XDG_RUNTIME_DIR=$work"; then
         left+=" $pid ($({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2> /dev/null | cut -c1-60))"
         kill "$pid" 2> /dev/null
