@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 // Where the question order gets its randomness. The programs use the
@@ -13,3 +14,6 @@ public:
 };
 
 std::unique_ptr<RandomSource> make_clock_seeded_random();
+// The same generator as the clock-seeded one, seeded with this value in place
+// of the clock's count: the order a program asks when its clock read `seed`.
+std::unique_ptr<RandomSource> make_seeded_random(std::uint64_t seed);

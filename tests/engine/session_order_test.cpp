@@ -27,6 +27,22 @@ TEST(Order, IsAPermutationAndDiffersBetweenSeeds)
     EXPECT_NE(orders[0], orders[1]);
 }
 
+// The web page tests work out the order a program will ask from the clock's
+// reading at Start; that holds only if the seed alone decides the order.
+TEST(Order, AFixedSeedGivesTheSameOrderEachTimeAndAnotherSeedAnother)
+{
+    SmallTrainer trainer(60);
+    const auto order_for = [&](std::uint64_t seed) {
+        RecordingView view;
+        QuizSession session(trainer.profile, view, make_seeded_random(seed));
+        session.start_test();
+        return session.question_order();
+    };
+    const std::uint64_t seed = 5'000'000'000'000;
+    EXPECT_EQ(order_for(seed), order_for(seed));
+    EXPECT_NE(order_for(seed), order_for(seed + 1'000'000));
+}
+
 TEST(Order, RedrawsAnIdThatIsTakenAndUsesEverySlot)
 {
     SmallTrainer trainer(3);

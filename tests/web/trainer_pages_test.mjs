@@ -4,7 +4,14 @@
 // keys and clicks as a pupil would.
 //
 //   node --test trainer_pages_test.mjs   with RADIX_QUIZ_SITE (the site folder),
-//   RADIX_QUIZ_EXPECTED_PLACES (the tool) and RADIX_QUIZ_CHROMIUM (the browser).
+//   RADIX_QUIZ_EXPECTED_PLACES and RADIX_QUIZ_ANSWERS_IN_ORDER (tests/support's
+//   tools) and RADIX_QUIZ_CHROMIUM (the browser).
+//
+// The page shows no text but pixels, so the test cannot read a question. It
+// knows the answers instead: the program seeds its question order at Start
+// from the steady clock, which emscripten reads from performance.now(); the
+// test holds that clock at a chosen millisecond while Start runs, and
+// answers_in_order prints the answers the session asks for with that seed.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -14,6 +21,7 @@ import { startStaticServer } from './static_server.mjs';
 
 const site = process.env.RADIX_QUIZ_SITE;
 const expectedPlacesTool = process.env.RADIX_QUIZ_EXPECTED_PLACES;
+const answersInOrderTool = process.env.RADIX_QUIZ_ANSWERS_IN_ORDER;
 const chromium = process.env.RADIX_QUIZ_CHROMIUM ?? '/usr/bin/chromium';
 // A generous bound for a condition to come true on a loaded 2-core machine;
 // reaching it fails the test, it is no measure of speed.
@@ -33,6 +41,24 @@ function expectedPlaces(program) {
         if (typeof box === 'object' && !name.endsWith('_window'))
             places[name] = { ...box, x: box.x + main.x, y: box.y + main.y };
     return places;
+}
+
+// emscripten's clock_gettime gives whole seconds and the nanoseconds of the
+// rest, so a whole number of milliseconds is the count in ns exactly.
+function answersInOrder(program, startMs) {
+    const seed = (BigInt(startMs) * 1_000_000n).toString();
+    return execFileSync(answersInOrderTool, [program, seed], { encoding: 'utf8' }).trim().split('\n');
+}
+
+// Before the page's scripts: performance.now() that the test can hold at a
+// chosen time and release; released, it runs on from there, so the clock
+// never goes back under the program's timers.
+function installHeldClock() {
+    const realNow = performance.now.bind(performance);
+    let offset = 0, heldAt = null;
+    performance.now = () => heldAt ?? realNow() + offset;
+    window.holdClockAt = ms => { heldAt = ms; };
+    window.releaseClock = () => { offset = heldAt - realNow(); heldAt = null; };
 }
 
 const middle = box => ({ x: box.x + Math.floor(box.w / 2), y: box.y + Math.floor(box.h / 2) });
@@ -106,13 +132,55 @@ function countPixels(pixels, box, wanted) {
                 ++count;
     return count;
 }
+// The verdict and the grade are white text.
+const whitePixels = (pixels, box) => countPixels(pixels, box, ([r, g, b]) => Math.min(r, g, b) > 220);
 const darkPixels = (pixels, box) => countPixels(pixels, box, ([r, g, b]) => Math.max(r, g, b) < 90);
 // The trainers' icon is green on white; Qt's title bars are blue or grey.
 const greenPixels = (pixels, box) => countPixels(pixels, box, ([r, g, b]) => g > r + 60 && g > b + 60);
 
+async function click(page, box) {
+    await page.mouse.click(middle(box).x, middle(box).y);
+}
+
+// Start by the keyboard with the clock held at startMs, until question 1 shows.
+async function startAt(page, places, startMs) {
+    const pixels = await screenPixels(page);
+    await page.evaluate(ms => window.holdClockAt(ms), startMs);
+    await page.keyboard.press('Space');  // the focus is on Start from the first frame
+    const asked = await waitForChange(page, 'the question number', places.question_number,
+                                      boxPixels(pixels, places.question_number));
+    await page.evaluate(() => window.releaseClock());
+    return { before: pixels, asked };
+}
+
+// Types an answer into the box and checks it; the screen once the verdict shows.
+async function answer(page, places, text) {
+    const pixels = await screenPixels(page);
+    await click(page, places.answer_box);
+    await page.keyboard.type(text);
+    // As a pupil would, looks that the answer is in the box before checking it.
+    await waitForChange(page, 'the typed answer', places.answer_box, boxPixels(pixels, places.answer_box));
+    await click(page, places.check_button);
+    return waitForChange(page, 'the verdict', places.verdict_label, boxPixels(pixels, places.verdict_label));
+}
+
+async function next(page, places) {
+    const pixels = await screenPixels(page);
+    await click(page, places.next_button);
+    return waitForChange(page, 'the next question number', places.question_number,
+                         boxPixels(pixels, places.question_number));
+}
+
+async function waitForMainWindow(page, places) {
+    const main = places.main_window;
+    return waitFor(page, 'the main window', pixels =>
+        !same(pixels.at(main.x + 1, main.y + 1), pixels.at(main.x - 2, main.y - 2)));
+}
+
 for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
     describe(program, () => {
-        let server, browser, page, places, canvas;
+        let server, browser, page, places, canvas, rightVerdict, countAfterRight;
+        const startMs = 5_000_000;
         const consoleErrors = [], policyViolations = [];
 
         before(async () => {
@@ -124,6 +192,7 @@ for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
             });
             page = await browser.newPage();
             page.on('console', message => { if (message.type() === 'error') consoleErrors.push(message.text()); });
+            await page.evaluateOnNewDocument(installHeldClock);
             await page.evaluateOnNewDocument(() => {
                 window.policyViolations = [];
                 document.addEventListener('securitypolicyviolation',
@@ -158,24 +227,28 @@ for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
         });
 
         test('Start by the keyboard alone asks the first question', async () => {
-            const pixels = await screenPixels(page);
-            const number = boxPixels(pixels, places.question_number);
-            const prompt = boxPixels(pixels, places.prompt_label);
-            await page.keyboard.press('Space');  // the focus is on Start from the first frame
-            const asked = await waitForChange(page, 'the question number', places.question_number, number);
-            assert.notEqual(boxPixels(asked, places.prompt_label), prompt, 'the prompt did not change');
+            const { before, asked } = await startAt(page, places, startMs);
+            assert.notEqual(boxPixels(asked, places.prompt_label), boxPixels(before, places.prompt_label),
+                            'the prompt did not change');
+        });
+
+        test('a right answer is judged right and the error count shows none', async () => {
+            const [first] = answersInOrder(program, startMs);
+            const judged = await answer(page, places, first);
+            rightVerdict = whitePixels(judged, places.verdict_label);
+            assert.ok(rightVerdict > 0, 'no verdict text');
+            // The session writes the count with the verdict: the same frame shows both.
+            countAfterRight = boxPixels(judged, places.error_count);
         });
 
         test('a wrong answer is judged wrong and counted', async () => {
-            const pixels = await screenPixels(page);
-            const answer = middle(places.answer_box);
-            await page.mouse.click(answer.x, answer.y);
-            await page.keyboard.type('zz');
-            // As a pupil would, looks that the answer is in the box before checking it.
-            await waitForChange(page, 'the typed answer', places.answer_box, boxPixels(pixels, places.answer_box));
-            await page.mouse.click(middle(places.check_button).x, middle(places.check_button).y);
-            await waitForChange(page, 'the verdict', places.verdict_label, boxPixels(pixels, places.verdict_label));
-            await waitForChange(page, 'the error count', places.error_count, boxPixels(pixels, places.error_count));
+            await next(page, places);
+            const judged = await answer(page, places, 'zz');
+            // «Правильно» is the wider word, «Ошибка» the shorter.
+            const wrongVerdict = whitePixels(judged, places.verdict_label);
+            assert.ok(wrongVerdict > 0 && wrongVerdict < rightVerdict,
+                      `white pixels of the verdicts: ${rightVerdict} right, ${wrongVerdict} wrong`);
+            await waitForChange(page, 'the error count', places.error_count, countAfterRight);
         });
 
         test('Check with the answer box emptied brings the attention box, and the clock runs under it', async () => {
@@ -223,12 +296,16 @@ for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
             assert.ok(greenPixels(shown, bar.icon) > 0, 'no icon in the title bar');
         });
 
-        test('«Выход» ends the trainer: its screen goes and the page offers to start it again', async () => {
-            // Before five questions, «Выход» ends the program at once.
-            await page.mouse.click(middle(places.exit_button).x, middle(places.exit_button).y);
+        async function assertClosed() {
             await page.waitForSelector('#closed:not([hidden])', { timeout: patience_ms });
             assert.equal(await page.$('#screen'), null, 'the screen is still in the page');
             assert.equal(await page.$eval('#restart', link => link.getAttribute('href')), `${program}.html`);
+        }
+
+        test('«Выход» ends the trainer: its screen goes and the page offers to start it again', async () => {
+            // Before five questions, «Выход» ends the program at once.
+            await click(page, places.exit_button);
+            await assertClosed();
         });
 
         test('the page asked for nothing it lacks and broke no rule of its policy', async () => {
@@ -252,6 +329,43 @@ for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
             const client = places.scratchpad_window;
             await waitFor(page, 'the scratchpad after scrolling', now =>
                 boxPixels(now, client) !== boxPixels(pixels, client));
+        });
+
+        test('a whole test of five questions, one answered wrong, ends in its grade, and «Выход» again closes', async () => {
+            await page.setViewport({ width: 1024, height: 768 });
+            await page.goto(`${server.url}${program}.html`);
+            await waitForMainWindow(page, places);
+            // Another time of Start than the first load's: another order of questions.
+            const wholeTestMs = 6_000_000;
+            const answers = answersInOrder(program, wholeTestMs).slice(0, 5);
+            const wrongAt = 2;
+            await startAt(page, places, wholeTestMs);
+            let count = null;
+            for (const [i, right] of answers.entries()) {
+                if (i > 0)
+                    await next(page, places);
+                const judged = await answer(page, places, i === wrongAt ? `${right}9` : right);
+                const verdict = whitePixels(judged, places.verdict_label);
+                const now = boxPixels(judged, places.error_count);
+                if (i === wrongAt) {
+                    assert.ok(verdict < rightVerdict, `question ${i + 1}: not judged wrong (${verdict} white pixels)`);
+                    assert.notEqual(now, count, `question ${i + 1}: the error not counted`);
+                } else {
+                    assert.equal(verdict, rightVerdict, `question ${i + 1}: not judged right`);
+                    if (count !== null)
+                        assert.equal(now, count, `question ${i + 1}: a right answer counted as an error`);
+                }
+                count = now;
+            }
+            const pixels = await screenPixels(page);
+            await click(page, places.exit_button);
+            // The grade takes the prompt's label, moved to the left; the answer box goes.
+            await waitForChange(page, 'the grade', places.prompt_label,
+                                               boxPixels(pixels, places.prompt_label));
+            await waitFor(page, 'the answer box to go', now =>
+                boxPixels(now, places.answer_box) !== boxPixels(pixels, places.answer_box));
+            await click(page, places.exit_button);
+            await assertClosed();
         });
     });
 }
