@@ -179,7 +179,7 @@ async function waitForMainWindow(page, places) {
 
 for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
     describe(program, () => {
-        let server, browser, page, places, canvas, rightVerdict, countAfterRight;
+        let server, browser, page, places, canvas, wrongVerdict, rightVerdict, countAfterWrong, typed;
         const startMs = 5_000_000;
         const consoleErrors = [], policyViolations = [];
 
@@ -232,31 +232,33 @@ for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
                             'the prompt did not change');
         });
 
-        test('a right answer is judged right and the error count shows none', async () => {
-            const [first] = answersInOrder(program, startMs);
-            const judged = await answer(page, places, first);
-            rightVerdict = whitePixels(judged, places.verdict_label);
-            assert.ok(rightVerdict > 0, 'no verdict text');
+        test('a wrong answer is judged wrong and counted', async () => {
+            const pixels = await screenPixels(page);
+            const judged = await answer(page, places, 'zz');
+            wrongVerdict = whitePixels(judged, places.verdict_label);
+            assert.ok(wrongVerdict > 0, 'no verdict text');
             // The session writes the count with the verdict: the same frame shows both.
-            countAfterRight = boxPixels(judged, places.error_count);
+            countAfterWrong = boxPixels(judged, places.error_count);
+            assert.notEqual(countAfterWrong, boxPixels(pixels, places.error_count), 'the error not counted');
         });
 
-        test('a wrong answer is judged wrong and counted', async () => {
+        test('a right answer is judged right and not counted', async () => {
             await next(page, places);
-            const judged = await answer(page, places, 'zz');
+            typed = answersInOrder(program, startMs)[1];
+            const judged = await answer(page, places, typed);
             // «Правильно» is the wider word, «Ошибка» the shorter.
-            const wrongVerdict = whitePixels(judged, places.verdict_label);
-            assert.ok(wrongVerdict > 0 && wrongVerdict < rightVerdict,
-                      `white pixels of the verdicts: ${rightVerdict} right, ${wrongVerdict} wrong`);
-            await waitForChange(page, 'the error count', places.error_count, countAfterRight);
+            rightVerdict = whitePixels(judged, places.verdict_label);
+            assert.ok(rightVerdict > wrongVerdict,
+                      `white pixels of the verdicts: ${wrongVerdict} wrong, ${rightVerdict} right`);
+            assert.equal(boxPixels(judged, places.error_count), countAfterWrong, 'the error count changed');
         });
 
         test('Check with the answer box emptied brings the attention box, and the clock runs under it', async () => {
             const answer = middle(places.answer_box);
             await page.mouse.click(answer.x, answer.y);
             await page.keyboard.press('End');
-            await page.keyboard.press('Backspace');
-            await page.keyboard.press('Backspace');
+            for (const _ of typed)
+                await page.keyboard.press('Backspace');
             const pixels = await screenPixels(page);
             const main = places.main_window;
             // Where the box shows its title, above the answer box and its blinking cursor.
@@ -348,7 +350,7 @@ for (const program of ['radix-quiz-1', 'radix-quiz-2', 'radix-quiz-3']) {
                 const verdict = whitePixels(judged, places.verdict_label);
                 const now = boxPixels(judged, places.error_count);
                 if (i === wrongAt) {
-                    assert.ok(verdict < rightVerdict, `question ${i + 1}: not judged wrong (${verdict} white pixels)`);
+                    assert.equal(verdict, wrongVerdict, `question ${i + 1}: not judged wrong`);
                     assert.notEqual(now, count, `question ${i + 1}: the error not counted`);
                 } else {
                     assert.equal(verdict, rightVerdict, `question ${i + 1}: not judged right`);
