@@ -3,8 +3,9 @@
 # the project's own (project() at the top of the build).
 set(RADIX_QUIZ_VENDOR "Radix Quiz")
 set(RADIX_QUIZ_PRODUCT_NAME "Системы счисления")
+# The project's developers as a body hold the copyright: no one person is named.
 set(RADIX_QUIZ_LEGAL_COPYRIGHT
-    "Свободная программа «${RADIX_QUIZ_PRODUCT_NAME}»: GNU GPL версии 3 или более поздней (GPL-3.0-or-later)")
+    "© 2026 разработчики ${RADIX_QUIZ_VENDOR}; свободная программа под лицензией GNU GPL версии 3 или более поздней (GPL-3.0-or-later)")
 
 # The program's name in the menus, as the Linux desktop entries give it in
 # Russian: «Системы счисления 1» for radix-quiz-1.
