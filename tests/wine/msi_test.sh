@@ -99,9 +99,10 @@ check_one_entry() {
 # window's process must be the installed program file.
 start_from_shortcut() {
     local number=$1 shortcut=$2
-    local main_title exit_button
-    eval "$("$here/run_under_wine.sh" "$prefix" "${dlls[@]}" "$places_tool" "radix-quiz-$number")" ||
+    local places main_title exit_button
+    places=$("$here/run_under_wine.sh" "$prefix" "${dlls[@]}" "$places_tool" "radix-quiz-$number") ||
         { fail "no places for radix-quiz-$number"; return; }
+    eval "$places"
     wine start /unix "$shortcut" < /dev/null > /dev/null 2>&1 || fail "the shortcut did not start: $shortcut"
     local window
     window=$(window_by_title "$(title_start "$main_title")" 30)
