@@ -58,13 +58,17 @@ registry_key() {
 }
 
 # Each entry of the machine's list of installed programs named as the
-# trainers: its key, then its DisplayVersion.
+# trainers, one a line: its key, its DisplayVersion and its DisplayIcon,
+# separated by tabs.
 uninstall_entries() {
     registry_key 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' | awk -v name="\"DisplayName\"=\"$product_name\"" '
-        /^\[/ { if (found) print key, version; key = $0; found = 0; version = "" }
+        function value(line) { sub(/^"[A-Za-z]*"="/, "", line); sub(/"$/, "", line); gsub(/\\\\/, "\\", line); return line }
+        function entry() { if (found) print key "\t" version "\t" icon }
+        /^\[/ { entry(); key = $0; found = 0; version = ""; icon = "" }
         $0 == name { found = 1 }
-        /^"DisplayVersion"=/ { version = $0; sub(/^"DisplayVersion"="/, "", version); sub(/"$/, "", version) }
-        END { if (found) print key, version }'
+        /^"DisplayVersion"=/ { version = value($0) }
+        /^"DisplayIcon"=/ { icon = value($0) }
+        END { entry() }'
 }
 
 # The installed files against the build's install rules, the same files the
@@ -87,12 +91,15 @@ check_installed_files() {
     done <<< "$wanted"
 }
 
+# One entry, of the given version, its icon the installed first program's.
 check_one_entry() {
-    local when=$1 wanted_version=$2 entries
+    local when=$1 wanted_version=$2 entries key entry_version icon
     entries=$(uninstall_entries)
     [ "$(grep -c . <<< "$entries")" -eq 1 ] ||
         fail "$when: $(grep -c . <<< "$entries") entries named «$product_name» in the list of installed programs: $entries"
-    [ "${entries##* }" = "$wanted_version" ] || fail "$when: the entry's version is \"${entries##* }\", not $wanted_version"
+    IFS=$'\t' read -r key entry_version icon <<< "$entries"
+    [ "$entry_version" = "$wanted_version" ] || fail "$when: the entry's version is \"$entry_version\", not $wanted_version"
+    [ "$icon" = 'C:\Program Files\radix-quiz\radix-quiz-1.exe,0' ] || fail "$when: the entry's DisplayIcon is \"$icon\""
 }
 
 # Starts a trainer from its Start-menu shortcut and ends it by «Выход»: the
