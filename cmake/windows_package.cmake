@@ -93,7 +93,9 @@ include(CPack)
 # every user of the machine, beside the per-user installer above, which a
 # pupil at home runs without an administrator. Built by wixl (msitools) from
 # what the rules above install, into the build tree: radix-quiz-VERSION-windows-x64.msi.
+# build_msi.sh runs them by name; the build needs them found.
 find_program(WIXL wixl REQUIRED)
+find_program(MSIBUILD msibuild REQUIRED)
 set(trainer_icon_ico ${PROJECT_BINARY_DIR}/programs/trainer-icon-48.ico)
 foreach(number 1 2 3)
     radix_quiz_menu_name(${number} menu_name_${number})
