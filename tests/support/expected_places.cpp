@@ -24,12 +24,10 @@ void print_box(const char* name, const QRect& box)
     std::printf("%s=(%d %d %d %d)\n", name, box.x(), box.y(), box.width(), box.height());
 }
 
-QRect pixels(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
-
 QRect control_box(const ExpectedWindow& window, const char* name)
 {
     const ExpectedControl& control = expected_control(window, name);
-    return pixels(control.left, control.top, control.width, control.height);
+    return twips_to_pixels(control.place());
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ int main(int argc, char** argv)
         const ExpectedWindow main = expected_window(argv[1]);
         const ExpectedSideWindows side = expected_side_windows(argv[1]);
         print_text("main_title", main.title);
-        print_box("main_window", pixels(main.left, main.top, main.width, main.height));
+        print_box("main_window", twips_to_pixels(main.place()));
         print_box("start_button", control_box(main, "Command1"));
         print_box("exit_button", control_box(main, "Command3"));
         print_box("rules_button", control_box(main, "Command5"));
