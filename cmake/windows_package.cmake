@@ -10,9 +10,7 @@
 set(qt_conf ${CMAKE_CURRENT_BINARY_DIR}/package/qt.conf)
 file(WRITE ${qt_conf} "[Paths]\nPrefix = .\n")
 
-foreach(number 1 2 3)
-    install(TARGETS radix_quiz_${number} RUNTIME DESTINATION .)
-endforeach()
+install(TARGETS ${RADIX_QUIZ_PROGRAM_TARGETS} RUNTIME DESTINATION .)
 install(FILES ${qt_conf} DESTINATION .)
 
 # The DLLs come with their symbols (libstdc++ ten times its stripped size):
@@ -38,12 +36,8 @@ get_target_property(platform_plugin Qt6::QWindowsIntegrationPlugin IMPORTED_LOCA
 install_stripped(${platform_plugin} plugins/platforms)
 
 # The compiler's own runtime, which Qt's DLLs and the programs link.
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-                    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
-        message(FATAL_ERROR "The compiler does not know where ${runtime} is.")
-    endif()
+include(${CMAKE_CURRENT_LIST_DIR}/mingw_runtime.cmake)
+foreach(runtime_path IN LISTS MINGW_RUNTIME_DLLS)
     install_stripped(${runtime_path} .)
 endforeach()
 add_custom_target(stripped_dlls ALL DEPENDS ${stripped_dlls})
@@ -70,7 +64,7 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 # One Start-menu entry for each program, named as in the Linux menus.
 set(CPACK_PACKAGE_EXECUTABLES)
-foreach(number 1 2 3)
+foreach(number IN LISTS RADIX_QUIZ_PROGRAM_NUMBERS)
     radix_quiz_menu_name(${number} menu_name)
     list(APPEND CPACK_PACKAGE_EXECUTABLES radix-quiz-${number} "${menu_name}")
 endforeach()
@@ -97,8 +91,15 @@ include(CPack)
 find_program(WIXL wixl REQUIRED)
 find_program(MSIBUILD msibuild REQUIRED)
 set(trainer_icon_ico ${PROJECT_BINARY_DIR}/programs/trainer-icon-48.ico)
-foreach(number 1 2 3)
-    radix_quiz_menu_name(${number} menu_name_${number})
+# One shortcut for each program in the .wxs, and the Russian name build_msi.sh
+# gives it.
+set(msi_shortcuts)
+set(msi_shortcut_names)
+foreach(number IN LISTS RADIX_QUIZ_PROGRAM_NUMBERS)
+    radix_quiz_menu_name(${number} menu_name)
+    string(APPEND msi_shortcuts "            <Shortcut Id=\"Shortcut${number}\" Name=\"radix-quiz-${number}\" "
+        "Target=\"[INSTALLDIR]radix-quiz-${number}.exe\" WorkingDirectory=\"INSTALLDIR\"/>\n")
+    string(APPEND msi_shortcut_names "Shortcut${number}\t${menu_name}\n")
 endforeach()
 set(msi_wxs ${CMAKE_CURRENT_BINARY_DIR}/msi/radix-quiz.wxs)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/radix-quiz.wxs.in ${msi_wxs} @ONLY)

@@ -32,6 +32,7 @@ shift 7
 dlls=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/private_x_session.sh"
+source "$here/../../tools/programs.sh"
 require_tools xdotool wixl msibuild cmake iconv
 # Wine would copy each new Start-menu shortcut into this machine's own menus.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
@@ -161,8 +162,8 @@ if [ "${#found[@]}" -ne 1 ]; then
 else
     menu_folder=${found[0]}
     have=$(cd "$menu_folder" && ls | LC_ALL=C sort | tr '\n' '/')
-    [ "$have" = "$product_name 1.lnk/$product_name 2.lnk/$product_name 3.lnk/" ] ||
-        fail "the Start-menu folder holds $have"
+    wanted=$(printf "$product_name %s.lnk/" "${trainer_numbers[@]}")
+    [ "$have" = "$wanted" ] || fail "the Start-menu folder holds $have, not $wanted"
     start_from_shortcut 2 "$menu_folder/$product_name 2.lnk"
 fi
 

@@ -18,6 +18,7 @@ shift 4
 dlls=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 desktop=$here/../../desktop
+source "$here/../../tools/programs.sh"
 failures=0
 fail() {
     echo "FAIL: $program: $*"
@@ -31,7 +32,7 @@ field_is() {
     [ "$actual" = "$expected" ] || fail "$name is \"$actual\", expected \"$expected\""
 }
 
-for number in 1 2 3; do
+for number in "${trainer_numbers[@]}"; do
     program=radix-quiz-$number
     file=$programs_dir/$program.exe
     if ! resources=$("$here/run_under_wine.sh" "$prefix" "${dlls[@]}" "$reader" "$(winepath -w "$file" 2> /dev/null)"); then
