@@ -33,13 +33,13 @@ bench_packages=(
 )
 # What the Windows build needs: the MinGW-w64 cross compilers, the host's Qt
 # tools of the version that is cross-built from Debian's source package, the
-# tools that unpack that package, and NSIS and zip for the installer and the
-# portable archive.
+# tools that unpack that package, NSIS for the installer, wixl and msitools
+# (msibuild) for the MSI, and zip for the portable archive.
 windows_build_packages=(
     cmake ninja-build patch dpkg-dev
     g++-mingw-w64-x86-64-posix
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    nsis zip
+    nsis wixl msitools zip
 )
 # The Windows build's tests: GoogleTest's sources to cross-build, Wine on a
 # private X server, and the tools that drive and photograph Wine's windows.
