@@ -12,7 +12,7 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev
-    clang-14 libclang-rt-14-dev
+    clang libclang-rt-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils dbus
     xfwm4 xfconf imagemagick
     libxcb-xtest0-dev
@@ -43,3 +43,5 @@ windows_test_packages=(
     wine wine64 fonts-wine fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick unzip
 )
+# What makes a Debian 13 system in which tools/in-debian-13 runs the commands.
+debian13_host_packages=(debootstrap)

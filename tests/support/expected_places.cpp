@@ -26,11 +26,11 @@ void print_box(const char* name, const QRect& box)
 
 QRect pixels(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
 
-QRect control_box(const ExpectedWindow& window, const char* name)
-{
-    const ExpectedControl& control = expected_control(window, name);
-    return pixels(control.left, control.top, control.width, control.height);
-}
+QRect pixels(const ExpectedControl& control) { return pixels(control.left, control.top, control.width, control.height); }
+
+// No reference to the control outlives the call: the name's std::string is a
+// temporary, and g++ 14 would take the reference for one into it.
+QRect control_box(const ExpectedWindow& window, const char* name) { return pixels(expected_control(window, name)); }
 
 }  // namespace
 
