@@ -28,8 +28,9 @@ QRect pixels(int left, int top, int width, int height) { return {px(left), px(to
 
 QRect pixels(const ExpectedControl& control) { return pixels(control.left, control.top, control.width, control.height); }
 
-// No reference to the control outlives the call: the name's std::string is a
-// temporary, and g++ 14 would take the reference for one into it.
+// The control is used within the call that finds it: g++ 14 takes a
+// reference kept from a call with a temporary argument (the name's
+// std::string) for one that may point into that temporary.
 QRect control_box(const ExpectedWindow& window, const char* name) { return pixels(expected_control(window, name)); }
 
 }  // namespace
