@@ -12,11 +12,11 @@
 #include <QTimer>
 
 #include "default_font_scope.h"
-#include "keep_out_of_taskbar.h"
 #include "qt_colour.h"
 #include "trainer_icon.h"
 #include "twips.h"
 #include "window_font.h"
+#include "window_hints.h"
 
 namespace {
 

@@ -2,11 +2,10 @@
 
 #include <QPainter>
 
-#include "keep_out_of_taskbar.h"
 #include "picture_painter.h"
 #include "twips.h"
+#include "window_hints.h"
 #include "window_layout.h"
-#include "x11_fixed_dialog_frame.h"
 
 // A title and a close button, nothing else: no icon in the title bar, no
 // minimise, no maximise.

@@ -1,4 +1,5 @@
-#include "x11_fixed_dialog_frame.h"
+// The X11 side of the window hints: properties that window managers read.
+#include "window_hints.h"
 
 #include <cstdint>
 
@@ -23,10 +24,28 @@ constexpr std::uint32_t decoration_title = 1u << 3;
 
 }  // namespace
 
+void keep_out_of_taskbar(QWidget& widget)
+{
+    const X11Window window = X11Window::of(widget);
+    if (!window)
+        return;
+    const xcb_atom_t state = window.atom("_NET_WM_STATE");
+    const xcb_atom_t skip_taskbar = window.atom("_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip_taskbar == XCB_ATOM_NONE)
+        return;
+    // Appended, so that states Qt has set already stay; Qt merges it into what it writes at show().
+    xcb_change_property(window.connection, XCB_PROP_MODE_APPEND, window.id, state, XCB_ATOM_ATOM, 32, 1,
+                        &skip_taskbar);
+    xcb_flush(window.connection);
+}
+
 void make_fixed_dialog_frame(QWidget& widget)
 {
-    // Qt writes its own hints when it creates the native window, and not
-    // again unless the window flags change.
+    // Qt 6.4 always asks the window manager for resize handles and a window
+    // menu; the Motif hints are rewritten to border and title, move and close.
+    // Without the window menu a window manager that honours the hints (xfwm4
+    // does) shows no icon in the title bar. Qt writes its own hints when it
+    // creates the native window, and not again unless the window flags change.
     const X11Window window = X11Window::of(widget);
     if (!window)
         return;

@@ -1,7 +1,6 @@
-// The Windows side of the window hints that Qt 6.4 has no call for; the X11
-// side is keep_out_of_taskbar.cpp and x11_fixed_dialog_frame.cpp.
-#include "keep_out_of_taskbar.h"
-#include "x11_fixed_dialog_frame.h"
+// The Windows side of the window hints: window styles, owners and icons as
+// Windows keeps them.
+#include "window_hints.h"
 
 #include <QEvent>
 #include <QRect>
