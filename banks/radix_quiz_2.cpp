@@ -61,8 +61,8 @@ const BankRow rows[] = {
     {oct_to_dec, "31", "25"},
     {oct_to_dec, "34", "28"},
     {oct_to_dec, "101", "65"},
-    // Not "108", which is no octal number (8 is no octal digit); octal 110
-    // keeps the intended value 72.
+    // The question asks for 72, which is 110 in octal; "108" would be no
+    // octal number, 8 being no octal digit.
     {oct_to_dec, "110", "72"},
     {oct_to_dec, "121", "81"},
     {oct_to_dec, "126", "86"},

@@ -1,7 +1,7 @@
 // The floor of the start-up bench: the least a Qt 6 Widgets program needs to
-// show a window like a trainer's. One frameless dark green window with one
-// label and one button, at the place and size given on the command line
-// (pixels: left top width height; a trainer's by default).
+// show a window like a trainer's. One frameless window of the trainers' green
+// with one label and one button, at the place and size given on the command
+// line (pixels: left top width height; a trainer's by default).
 
 #include <cstdlib>
 
@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+
+#include "window_colours.h"
 
 int main(int argc, char** argv)
 {
@@ -21,7 +23,8 @@ int main(int argc, char** argv)
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setGeometry(place[0], place[1], place[2], place[3]);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 0));
+    const Rgb green = window_colour::window_green;
+    palette.setColor(QPalette::Window, QColor(green.red, green.green, green.blue));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 

@@ -105,13 +105,34 @@ std::vector<std::string> launched(const Options& options, std::vector<std::strin
 std::vector<std::string> floor_command(const Options& options, const TrainerProfile& profile)
 {
     const TwipRect& place = profile.main_window->place;
-    return launched(options, {options.floor, std::to_string(place.left / 15), std::to_string(place.top / 15),
-                              std::to_string(place.width / 15), std::to_string(place.height / 15)});
+    return launched(options, {options.floor, std::to_string(twips_to_pixels(place.left)),
+                              std::to_string(twips_to_pixels(place.top)), std::to_string(twips_to_pixels(place.width)),
+                              std::to_string(twips_to_pixels(place.height))});
 }
 
 std::vector<std::string> trainer_command(const Options& options, const Trainer& trainer)
 {
     return launched(options, {options.programs + "/" + trainer.name + options.suffix});
+}
+
+// The rounds of a run, after the warm-up ones whose results are dropped:
+// interleaved, the floor and then the trainer for each trainer in turn, so
+// that a change of the machine's load hits both alike. measure(command,
+// profile, is_trainer) takes one figure or set of figures; keep(trainer,
+// floor's, trainer's) takes those of a counted round.
+template <typename Measure, typename Keep>
+void run_rounds(const Options& options, const std::vector<Trainer>& trainers, Measure measure, Keep keep)
+{
+    for (int round = -options.warm_up; round < options.rounds; ++round) {
+        for (const Trainer& trainer : trainers) {
+            const auto floor = measure(floor_command(options, *trainer.profile), *trainer.profile, false);
+            const auto own = measure(trainer_command(options, trainer), *trainer.profile, true);
+            if (round >= 0)
+                keep(trainer, floor, own);
+        }
+        if (round >= 0)
+            std::fprintf(stderr, "round %d of %d done\n", round + 1, options.rounds);
+    }
 }
 
 struct Samples {
@@ -168,24 +189,19 @@ void print_row(const std::string& name, const Samples& own, const Samples* floor
                 cell(own.rules_ms).c_str(), cell(own.scratchpad_ms).c_str());
 }
 
-// The instruction counts, floor and trainer in turn as for the clock.
+// The instruction counts, in the same rounds as the clock's figures.
 void report_instructions(XScreen& screen, const Options& options, const std::vector<Trainer>& trainers)
 {
     std::map<std::string, std::vector<double>> own, floor;
-    for (int round = -options.warm_up; round < options.rounds; ++round) {
-        for (const Trainer& trainer : trainers) {
-            const double floor_count =
-                count_instructions_until_painted(screen, floor_command(options, *trainer.profile), *trainer.profile);
-            const double own_count =
-                count_instructions_until_painted(screen, trainer_command(options, trainer), *trainer.profile);
-            if (round < 0)
-                continue;
+    run_rounds(
+        options, trainers,
+        [&](const std::vector<std::string>& command, const TrainerProfile& profile, bool) {
+            return count_instructions_until_painted(screen, command, profile);
+        },
+        [&](const Trainer& trainer, double floor_count, double own_count) {
             floor[trainer.name].push_back(floor_count);
             own[trainer.name].push_back(own_count);
-        }
-        if (round >= 0)
-            std::fprintf(stderr, "round %d of %d done\n", round + 1, options.rounds);
-    }
+        });
     std::printf("%d rounds under callgrind; each cell: median (interquartile range; min–max); each ratio: the median"
                 " of the rounds' ratios to the floor (interquartile range)\n\n",
                 options.rounds);
@@ -221,22 +237,16 @@ int main(int argc, char** argv)
             report_instructions(screen, options, trainers);
             return 0;
         }
-        for (int round = -options.warm_up; round < options.rounds; ++round) {
-            // Interleaved: the floor, then the trainer, for each trainer in turn,
-            // so that a change of the machine's load hits both alike.
-            for (const Trainer& trainer : trainers) {
-                const TrialResult floor = run_trial(screen, floor_command(options, *trainer.profile),
-                                                    *trainer.profile, false, settings);
-                const TrialResult own =
-                    run_trial(screen, trainer_command(options, trainer), *trainer.profile, true, settings);
-                if (round < 0)
-                    continue;
+        run_rounds(
+            options, trainers,
+            [&](const std::vector<std::string>& command, const TrainerProfile& profile, bool is_trainer) {
+                // Only the trainer has the buttons that open the side windows.
+                return run_trial(screen, command, profile, is_trainer, settings);
+            },
+            [&](const Trainer& trainer, const TrialResult& floor, const TrialResult& own) {
                 floor_samples[trainer.name].add(floor);
                 trainer_samples[trainer.name].add(own);
-            }
-            if (round >= 0)
-                std::fprintf(stderr, "round %d of %d done\n", round + 1, options.rounds);
-        }
+            });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "radix-bench: %s\n", error.what());
         return 1;

@@ -11,24 +11,15 @@
 
 namespace {
 
-constexpr int twips_per_pixel = 15;
-
 ScreenRect pixels(const TwipRect& rect)
 {
-    return {rect.left / twips_per_pixel, rect.top / twips_per_pixel, rect.width / twips_per_pixel,
-            rect.height / twips_per_pixel};
+    return {twips_to_pixels(rect.left), twips_to_pixels(rect.top), twips_to_pixels(rect.width),
+            twips_to_pixels(rect.height)};
 }
 
 double ms_between(BenchClock::time_point from, BenchClock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-const ControlSpec& control_spec(const MainWindowLayout& layout, Control name)
-{
-    if (const ControlSpec* wanted = find_control(layout, name))
-        return *wanted;
-    throw std::runtime_error(std::string("the layout has no ") + control_name(name));
 }
 
 bool near(std::uint8_t seen, std::uint8_t paper, int depth)
@@ -98,7 +89,8 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
         // The picture's top-left corner is bare paper in every picture.
         const PaperTexture paper = layout_of.rules_picture->paper;
         result.rules_ms = time_side_window(
-            screen, main.window.rect, control_spec(layout, Control::Command5), layout_of.rules_window->client_area, 1, 1,
+            screen, main.window.rect, control_spec(layout.controls, Control::Command5),
+            layout_of.rules_window->client_area, 1, 1,
             [paper](Rgb seen) {
                 return near(seen.red, paper.paper.red, paper.depth) && near(seen.green, paper.paper.green, paper.depth)
                        && near(seen.blue, paper.paper.blue, paper.depth);
@@ -110,8 +102,8 @@ TrialResult run_trial(XScreen& screen, const std::vector<std::string>& command, 
         const int spot_x = box.x + box.width * 3 / 4;
         const int spot_y = box.y + std::min(box.height, client.height - box.y) / 2;
         result.scratchpad_ms = time_side_window(
-            screen, main.window.rect, control_spec(layout, Control::Command6), layout_of.scratchpad->client_area, spot_x,
-            spot_y,
+            screen, main.window.rect, control_spec(layout.controls, Control::Command6),
+            layout_of.scratchpad->client_area, spot_x, spot_y,
             [](Rgb seen) { return seen == Rgb{255, 255, 255}; }, settings, "scratchpad");
     }
 

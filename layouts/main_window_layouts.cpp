@@ -7,13 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "window_colours.h"
+
 namespace {
 
-const Rgb dark_green{0, 128, 0};
-const Rgb white{255, 255, 255};
-const Rgb pale_green{192, 255, 192};
-const Rgb button_green{0, 192, 0};
-const Rgb ink_green{0, 64, 0};
+using namespace window_colour;
 
 const Paint system_button_text{Paint::Source::system_button_text, {}};
 const Paint system_button_face{Paint::Source::system_button_face, {}};
@@ -34,7 +32,7 @@ ControlSpec label(Control name, TwipRect place, std::string text, FontSpec font,
                   Alignment alignment, bool visible = true)
 {
     return {name, ControlKind::label, place, visible, std::move(text), font, fixed(ink),
-            fixed(dark_green), alignment};
+            fixed(window_green), alignment};
 }
 
 // Start, Check, Next and Exit: a coloured face, the system's caption colour.
@@ -133,15 +131,6 @@ struct ProgramDifferences {
     std::vector<Control> labels_top_first;  // the labels' stacking, heading included
 };
 
-ControlSpec& find(std::vector<ControlSpec>& controls, Control name)
-{
-    auto it = std::find_if(controls.begin(), controls.end(),
-                           [name](const ControlSpec& wanted) { return wanted.name == name; });
-    if (it == controls.end())
-        throw std::logic_error(std::string("no control ") + control_name(name));
-    return *it;
-}
-
 // Buttons and the answer box lie above every label; of them, the box is lowest,
 // so that a button moved onto it (radix-quiz-1's Check) is drawn over it.
 const Control unlabelled_bottom_first[] = {Control::Text1,    Control::Command1, Control::Command2,
@@ -155,23 +144,23 @@ MainWindowLayout build(ProgramDifferences differences)
         return std::ranges::find(differences.absent, wanted.name) != differences.absent.end();
     });
     for (auto [name, left] : differences.lefts)
-        find(controls, name).place.left = left;
+        control_spec(controls, name).place.left = left;
     for (auto [name, width] : differences.widths)
-        find(controls, name).place.width = width;
+        control_spec(controls, name).place.width = width;
     controls.push_back(differences.heading);
 
     MainWindowLayout layout;
     layout.title = differences.title;
     layout.place = differences.window;
-    layout.background = dark_green;
+    layout.background = window_green;
     for (auto it = differences.labels_top_first.rbegin(); it != differences.labels_top_first.rend(); ++it)
-        layout.controls.push_back(find(controls, *it));
+        layout.controls.push_back(control_spec(controls, *it));
     for (Control name : unlabelled_bottom_first)
-        layout.controls.push_back(find(controls, name));
+        layout.controls.push_back(control_spec(controls, name));
     if (layout.controls.size() != controls.size())
         throw std::logic_error("the stacking order leaves out a control");
     for (const AccessibleText& text : accessible_texts) {
-        ControlSpec& wanted = find(layout.controls, text.control);
+        ControlSpec& wanted = control_spec(layout.controls, text.control);
         wanted.accessible_name = text.name;
         wanted.accessible_description = text.description;
     }

@@ -13,7 +13,7 @@ constexpr Rgb olive{60, 90, 25};
 constexpr Rgb navy{15, 10, 85};
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb table_green{45, 100, 35};
-constexpr Rgb dark_green{25, 65, 20};
+constexpr Rgb divider_green{25, 65, 20};
 constexpr Rgb table_navy{20, 10, 60};
 constexpr Rgb group_grey{90, 90, 90};
 
@@ -129,7 +129,7 @@ RulesPicture make_radix_quiz_2_picture()
     constexpr int frame_left = 5, frame_right = 838, frame_top = 6, frame_bottom = 196;
     add_frame(p.lines, frame_left, frame_top, frame_right, frame_bottom, table_green);
     p.lines.push_back({253, frame_top, 253, frame_bottom, table_green});
-    p.lines.push_back({500, frame_top, 502, frame_bottom, dark_green});
+    p.lines.push_back({500, frame_top, 502, frame_bottom, divider_green});
     p.lines.push_back({503, 100, frame_right, 100, table_green});
 
     const char* const hex_quotients[] = {"44", "2", "0"};

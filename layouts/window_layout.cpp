@@ -1,11 +1,30 @@
 #include "window_layout.h"
 
-const ControlSpec* find_control(const MainWindowLayout& layout, Control name)
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+const ControlSpec* find_control(const std::vector<ControlSpec>& controls, Control name)
 {
-    for (const ControlSpec& control : layout.controls)
-        if (control.name == name)
-            return &control;
-    return nullptr;
+    const auto found = std::ranges::find(controls, name, &ControlSpec::name);
+    return found == controls.end() ? nullptr : &*found;
+}
+
+ControlSpec* find_control(std::vector<ControlSpec>& controls, Control name)
+{
+    return const_cast<ControlSpec*>(find_control(std::as_const(controls), name));
+}
+
+const ControlSpec& control_spec(const std::vector<ControlSpec>& controls, Control name)
+{
+    if (const ControlSpec* found = find_control(controls, name))
+        return *found;
+    throw std::logic_error(std::string("no control ") + control_name(name));
+}
+
+ControlSpec& control_spec(std::vector<ControlSpec>& controls, Control name)
+{
+    return const_cast<ControlSpec&>(control_spec(std::as_const(controls), name));
 }
 
 std::optional<Control> control_named(std::string_view name)

@@ -76,8 +76,13 @@ struct MainWindowLayout {
     Control initial_focus;
 };
 
-// The layout's entry for a control, or nullptr where this window has none.
-const ControlSpec* find_control(const MainWindowLayout& layout, Control name);
+// The entry for a control among a window's controls, or nullptr where the
+// window has none.
+const ControlSpec* find_control(const std::vector<ControlSpec>& controls, Control name);
+ControlSpec* find_control(std::vector<ControlSpec>& controls, Control name);
+// The same where the control must be there: throws std::logic_error naming it.
+const ControlSpec& control_spec(const std::vector<ControlSpec>& controls, Control name);
+ControlSpec& control_spec(std::vector<ControlSpec>& controls, Control name);
 // The control named "Label8", "Text1" ..., for tests and tools that name
 // controls as text; nullopt for any other name.
 std::optional<Control> control_named(std::string_view name);

@@ -4,16 +4,16 @@
 
 #include <QEvent>
 #include <QRect>
-#include <QWidget>
+#include <QVariant>
 #include <QWindow>
 
 #include <windows.h>
 
 namespace {
 
-HWND handle_of(QWidget& widget)
+HWND handle_of(QWindow& window)
 {
-    return reinterpret_cast<HWND>(widget.winId());  // creates the native window
+    return reinterpret_cast<HWND>(window.winId());
 }
 
 // Windows gives a window with an owner no taskbar button, and Qt makes a
@@ -25,21 +25,21 @@ HWND handle_of(QWidget& widget)
 // last window closes, as it does where the window has no owner.
 class StandInOwner : public QObject {
 public:
-    explicit StandInOwner(QWidget& owned) : QObject(&owned)
+    explicit StandInOwner(QWindow& owned) : QObject(&owned)
     {
         owner_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                         Qt::WindowTransparentForInput);
         owner_.setProperty("_q_showWithoutActivating", true);
         owner_.setOpacity(0);
-        owned.windowHandle()->setTransientParent(&owner_);
+        owned.setTransientParent(&owner_);
         owned.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A widget hears of its showing before Qt shows the native window.
+        // A window hears of its showing before Qt shows the native one.
         if (event->type() == QEvent::Show) {
-            const QRect client = static_cast<QWidget*>(watched)->geometry();
+            const QRect client = static_cast<QWindow*>(watched)->geometry();
             owner_.setGeometry(client.x(), client.y(), 1, 1);  // an owned window stays above its owner
             owner_.show();
         } else if (event->type() == QEvent::Hide) {
@@ -54,10 +54,10 @@ private:
 
 }  // namespace
 
-void keep_out_of_taskbar(QWidget& widget)
+void keep_out_of_taskbar(QWindow& native)
 {
-    const HWND window = handle_of(widget);
-    if (widget.windowFlags() & Qt::FramelessWindowHint) {
+    const HWND window = handle_of(native);
+    if (native.flags() & Qt::FramelessWindowHint) {
         // A window without a title bar loses nothing as a tool window, and it
         // stays a primary window for Qt: closing it still ends the program,
         // which an owned window would not.
@@ -65,28 +65,29 @@ void keep_out_of_taskbar(QWidget& widget)
         SetWindowLongPtrW(window, GWL_EXSTYLE, (style | WS_EX_TOOLWINDOW) & ~LONG_PTR{WS_EX_APPWINDOW});
     } else {
         // A tool window's title bar would be the small one; an owned window keeps its frame.
-        new StandInOwner(widget);
+        new StandInOwner(native);
     }
 }
 
-void make_fixed_dialog_frame(QWidget& widget)
+Qt::WindowFlags fixed_dialog_frame_flags(Qt::WindowFlags flags)
 {
     // Qt gives a dialog whose flags ask for a close button and no system
     // menu the modal-frame edge, a window class without the program's icon
     // and a title bar with the close button alone; with the fixed-size hint,
     // the thin border of a dialog and no resize handles. (Any other window
-    // type with a close button gets the system menu, and with it the icon;
-    // the widget's flags hold that menu already, added when it was made.)
+    // type with a close button gets the system menu, and with it the icon.)
+    // Windows keeps the window class a native window was made with, so these
+    // must be the flags it is made with.
+    const Qt::WindowFlags hints = flags & ~(Qt::WindowType_Mask | Qt::WindowSystemMenuHint);
+    return hints | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+void make_fixed_dialog_frame(QWindow& native)
+{
     // Qt still hands the native window the application's icon when it
     // creates it, and not again unless an icon changes: that one is taken
-    // away too, since Windows draws an icon a window has of its own.
-    // New flags make the widget a new window, which forgets that its place
-    // was given as its client area's.
-    const QRect client_area = widget.geometry();
-    const Qt::WindowFlags hints = widget.windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowSystemMenuHint);
-    widget.setWindowFlags(hints | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    widget.setGeometry(client_area);
-    const HWND window = handle_of(widget);
+    // away, since Windows draws an icon a window has of its own.
+    const HWND window = handle_of(native);
     SendMessageW(window, WM_SETICON, ICON_SMALL, 0);
     SendMessageW(window, WM_SETICON, ICON_BIG, 0);
 }

@@ -24,9 +24,9 @@ constexpr std::uint32_t decoration_title = 1u << 3;
 
 }  // namespace
 
-void keep_out_of_taskbar(QWidget& widget)
+void keep_out_of_taskbar(QWindow& native)
 {
-    const X11Window window = X11Window::of(widget);
+    const X11Window window = X11Window::of(native);
     if (!window)
         return;
     const xcb_atom_t state = window.atom("_NET_WM_STATE");
@@ -39,14 +39,18 @@ void keep_out_of_taskbar(QWidget& widget)
     xcb_flush(window.connection);
 }
 
-void make_fixed_dialog_frame(QWidget& widget)
+// The window manager draws the frame as the Motif hints ask; the window stays
+// an ordinary one (see windows/form2.cpp).
+Qt::WindowFlags fixed_dialog_frame_flags(Qt::WindowFlags flags) { return flags; }
+
+void make_fixed_dialog_frame(QWindow& native)
 {
     // Qt 6.4 always asks the window manager for resize handles and a window
     // menu; the Motif hints are rewritten to border and title, move and close.
     // Without the window menu a window manager that honours the hints (xfwm4
     // does) shows no icon in the title bar. Qt writes its own hints when it
     // creates the native window, and not again unless the window flags change.
-    const X11Window window = X11Window::of(widget);
+    const X11Window window = X11Window::of(native);
     if (!window)
         return;
     const xcb_atom_t motif = window.atom("_MOTIF_WM_HINTS");

@@ -1,13 +1,13 @@
 #include "x11_window.h"
 
 #include <QGuiApplication>
-#include <QWidget>
+#include <QWindow>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-X11Window X11Window::of(QWidget& window)
+X11Window X11Window::of(QWindow& window)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return {nullptr, 0};

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "default_font_scope.h"
+#include "native_window.h"
 #include "qt_colour.h"
 #include "trainer_icon.h"
 #include "twips.h"
@@ -132,7 +133,7 @@ Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random
         setTabOrder(control_widget(layout.focus_order[i - 1]), control_widget(layout.focus_order[i]));
     if (QWidget* first = control_widget(layout.initial_focus))
         first->setFocus();
-    keep_out_of_taskbar(*this);
+    keep_out_of_taskbar(native_window(*this));
 
     session_ = std::make_unique<QuizSession>(profile_, *this, std::move(random));
     connect_buttons();

@@ -17,9 +17,10 @@
 class QLineEdit;
 class QTimer;
 
-// The main window of a trainer: the controls of the program's layout, the one
-// QuizSession of the run, and the QuizView through which that session changes
-// the screen. Clicks and timer ticks go straight to the session.
+// Form1, the main window of a trainer, where the pupil answers the questions:
+// the controls of the program's layout (engine/control.h says what each is),
+// the one QuizSession of the run, and the QuizView through which that session
+// changes the screen. Clicks and timer ticks go straight to the session.
 class Form1 final : public QWidget, public QuizView {
     Q_OBJECT
 

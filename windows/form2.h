@@ -5,9 +5,11 @@
 struct RulesPicture;
 struct RulesWindowLayout;
 
-// The rules window: the program's picture, unscaled, at the top-left corner
-// of a fixed dialog frame, the dialog colour around it. It has no owner,
-// stays out of the taskbar, and is discarded when closed.
+// Form2, the rules window («Правила»): the program's picture of worked
+// examples, unscaled, at the top-left corner of a fixed dialog frame, the
+// dialog colour around it. A window of its own beside the main window, which a
+// click brings to the front over it; it stays out of the taskbar and is
+// discarded when closed.
 class Form2 : public QWidget {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 class QPlainTextEdit;
 struct ScratchpadLayout;
 
-// The scratchpad: one multi-line text box, placed absolutely, in an ordinary
+// Form3, the scratchpad («Черновик»): one multi-line text box, placed absolutely, in an ordinary
 // sizable window of the taskbar. Closing it discards the window and its text.
 class Form3 : public QWidget {
     Q_OBJECT

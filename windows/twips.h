@@ -5,12 +5,9 @@
 
 #include "window_layout.h"
 
-// Twips to device-independent pixels: 15 twips are one pixel at 96 dots per
-// inch. Every place of the layouts is a multiple of 15, so nothing is rounded,
-// and Qt's scale factor scales the whole window evenly.
-constexpr int twips_per_pixel = 15;
-
-constexpr int twips_to_pixels(int twips) { return twips / twips_per_pixel; }
+// The layouts' places as Qt's device-independent pixels, by the one
+// conversion of twip_point.h; Qt's scale factor then scales the whole window
+// evenly.
 
 inline QPoint twips_to_pixels(TwipPoint point)
 {

@@ -21,10 +21,11 @@ QString arial_stand_in(const QStringList& installed, const QString& system_font)
 
 QFont window_font(FontSpec wanted)
 {
-    // Named as Qt's own database of installed fonts has it. A family that
-    // fontconfig only knows as an alias (as it knows "Arial" for Liberation
-    // Sans) makes Qt ask fontconfig for fallbacks each time it loads a size:
-    // a tenth of all the work of a trainer before its window is painted.
+    // Named as Qt's own database of installed fonts has it. Where fontconfig
+    // serves the fonts, a family it only knows as an alias (as it knows
+    // "Arial" for Liberation Sans) makes Qt ask it for fallbacks each time it
+    // loads a size: a tenth of all the work of a trainer before its window is
+    // painted.
     static const QString family = arial_stand_in(
         QFontDatabase::families(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     QFont font(family);

@@ -191,7 +191,7 @@ TEST_P(BankContents, EveryAnswerIsTheReferenceConversionOfItsPrompt)
 INSTANTIATE_TEST_SUITE_P(AllPrograms, BankContents, testing::ValuesIn(bank_cases),
                          [](const testing::TestParamInfo<BankCase>& info) { return info.param.name; });
 
-// Entries written out as the pupil sees them.
+// Entries as the pupil reads them on the screen, prompt and answer.
 struct SpotCheck {
     const TrainerProfile& (*profile)();
     int id;

@@ -14,10 +14,8 @@
 #include <string>
 
 #include "form1.h"
+#include "qt_printers.h"
 #include "trainers.h"
-
-// Russian texts in failure messages instead of bytes.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -38,35 +38,22 @@ TEST(MainWindowClock, TimerTicksEverySecondFromTheWindowsCreation)
     EXPECT_EQ(pupil.caption(Control::Label13), "");
 }
 
-struct ClockCase {
-    int ticks;
-    QString minutes;
-    QString seconds;
-};
-
-class MainWindowClockReads : public testing::TestWithParam<ClockCase> {};
-
-TEST_P(MainWindowClockReads, MinutesAndSecondsWithoutFilling)
+// How ticks read as minutes and seconds is the session's (the engine's clock
+// tests); the window's part is that each timeout is one tick and that the
+// session's captions reach the two clock labels and no other.
+TEST(MainWindowClock, EachTimeoutIsOneTickShownInTheClockLabels)
 {
     Form1 window(radix_quiz_3_profile());
     const auto before = label_texts(window);
-    tick(window, GetParam().ticks);
+    tick(window, 65);
     Pupil pupil(window);
-    EXPECT_EQ(pupil.caption(Control::Label11), GetParam().minutes);
-    EXPECT_EQ(pupil.caption(Control::Label13), GetParam().seconds);
+    EXPECT_EQ(pupil.caption(Control::Label11), "1");
+    EXPECT_EQ(pupil.caption(Control::Label13), "5");
     auto after = label_texts(window);
     after["Label11"] = before.at("Label11");
     after["Label13"] = before.at("Label13");
     EXPECT_EQ(after, before) << "a tick changes no other label";
 }
-
-INSTANTIATE_TEST_SUITE_P(Ticks, MainWindowClockReads,
-                         testing::Values(ClockCase{1, "0", "1"}, ClockCase{59, "0", "59"}, ClockCase{60, "1", "0"},
-                                         ClockCase{65, "1", "5"}, ClockCase{3600, "60", "0"},
-                                         ClockCase{4503, "75", "3"}),
-                         [](const testing::TestParamInfo<ClockCase>& info) {
-                             return "after_" + std::to_string(info.param.ticks) + "_ticks";
-                         });
 
 TEST(MainWindowClock, KeepsCountingWhileAMessageBoxIsOpen)
 {

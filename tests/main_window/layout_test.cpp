@@ -1,6 +1,6 @@
 // The main window at start, read back from the live widgets and compared with
-// the windows as the pupil must see them: every control, the window itself,
-// stacking and focus.
+// the expected windows of tests/support/expected_windows.cpp, kept apart
+// from the layout code: every control, the window itself, stacking and focus.
 #include <set>
 
 #include <QApplication>
@@ -48,7 +48,7 @@ TEST_P(MainWindowAtStart, EveryControlHasItsPlaceTextFontAndColours)
         SCOPED_TRACE(control.name);
         QWidget* live = widget(control.name);
         ASSERT_NE(live, nullptr);
-        EXPECT_EQ(live->geometry(), QRect(px(control.left), px(control.top), px(control.width), px(control.height)));
+        EXPECT_EQ(live->geometry(), twips_to_pixels(control.place()));
         EXPECT_EQ(live->isVisible(), control.visible);
         EXPECT_EQ(live->font().pixelSize(), control.pixel_size);
         EXPECT_EQ(live->font().bold(), control.bold);
@@ -117,12 +117,12 @@ TEST_P(MainWindowAtStart, HasExactlyTheControlsOfItsProgram)
 
 TEST_P(MainWindowAtStart, WindowIsFramelessAtItsPlaceWithItsTitle)
 {
-    EXPECT_EQ(window->geometry(), QRect(px(expected.left), px(expected.top), px(expected.width), px(expected.height)));
+    EXPECT_EQ(window->geometry(), twips_to_pixels(expected.place()));
     EXPECT_EQ(window->windowTitle(), expected.title);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    expect_colour(window->palette().color(QPalette::Window), expected_colour::dark_green, "window background");
+    expect_colour(window->palette().color(QPalette::Window), expected_colour::window_green, "window background");
     const QIcon icon = window->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_TRUE(icon.availableSizes().contains(QSize(48, 48)));

@@ -1,5 +1,5 @@
-// What the window paints at start, read from a grab at the places where the
-// pupil must see each colour.
+// What the window paints at start, read from a grab at places where each of
+// its colours shows.
 #include <QImage>
 #include <QLineEdit>
 
@@ -25,7 +25,7 @@ protected:
     QRect box_of(const std::string& name) const
     {
         const ExpectedControl& control = expected_control(expected, name);
-        return {px(control.left), px(control.top), px(control.width), px(control.height)};
+        return twips_to_pixels(control.place());
     }
 
     ExpectedWindow expected;
@@ -46,11 +46,11 @@ int pixels_of_colour(const QImage& image, const QRect& box, const QColor& colour
 TEST_P(PaintedMainWindow, BackgroundButtonFacesAndAnswerBoxHaveTheirColours)
 {
     const QImage image = grab();
-    ASSERT_EQ(image.size(), QSize(px(expected.width), px(expected.height)));
-    EXPECT_EQ(at(image, {2, 2}), dark_green) << "window background";
-    EXPECT_EQ(at(image, {image.width() - 3, image.height() - 3}), dark_green);
+    ASSERT_EQ(image.size(), twips_to_pixels(expected.place()).size());
+    EXPECT_EQ(at(image, {2, 2}), window_green) << "window background";
+    EXPECT_EQ(at(image, {image.width() - 3, image.height() - 3}), window_green);
     // The left end of the prompt label, which is empty and lies beside the start button.
-    EXPECT_EQ(at(image, box_of("Label1").topLeft() + QPoint(5, 5)), dark_green) << "empty label";
+    EXPECT_EQ(at(image, box_of("Label1").topLeft() + QPoint(5, 5)), window_green) << "empty label";
 
     for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
         SCOPED_TRACE(name);

@@ -65,7 +65,7 @@ TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
     Pupil pupil(*window);
     MessageBoxAnswerer answers;
     QWidget* heading_widget = window->control_widget(control_named(heading.name).value());
-    const QRect heading_box(px(heading.left), px(heading.top), px(heading.width), px(heading.height));
+    const QRect heading_box = twips_to_pixels(heading.place());
     int errors = 0;
 
     const int code = run_in_event_loop(
@@ -120,8 +120,7 @@ TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
                     EXPECT_TRUE(next->isVisible());
                     EXPECT_FALSE(window->rect().intersects(next->geometry())) << "Next is out of view";
                     EXPECT_EQ(window->control_widget(Control::Command2)->pos(),
-                              QPoint(px(profile.last_question_check_position.left),
-                                     px(profile.last_question_check_position.top)));
+                              twips_to_pixels(profile.last_question_check_position));
                 }
             };
             const WholeTestOutcome outcome = take_whole_test(*window, profile, steps);
@@ -131,7 +130,7 @@ TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
             EXPECT_EQ(outcome.grade, count == 59 ? "Ваша оценка: 4" : "Ваша оценка: 5");
             EXPECT_EQ(outcome.asked, QString::number(count));
             EXPECT_EQ(outcome.errors, "6");
-            EXPECT_EQ(window->control_widget(Control::Label1)->pos(), QPoint(px(300), px(2200)));
+            EXPECT_EQ(window->control_widget(Control::Label1)->pos(), twips_to_pixels(TwipPoint{300, 2200}));
             EXPECT_FALSE(window->control_widget(Control::Text1)->isVisible());
             EXPECT_FALSE(window->control_widget(Control::Command2)->isVisible());
             EXPECT_FALSE(window->control_widget(Control::Command4)->isVisible());
@@ -139,7 +138,7 @@ TEST_P(WholeTestByMouse, EveryQuestionAnsweredThenGradeThenEnd)
             EXPECT_FALSE(window->timer1().isActive()) << "the clock stops with the results";
             for (const HintLabel& hint : profile.hint_labels)
                 EXPECT_EQ(window->control_widget(hint.label)->pos(),
-                          QPoint(px(profile.results_hint_position->left), px(profile.results_hint_position->top)));
+                          twips_to_pixels(*profile.results_hint_position));
 
             pupil.click(Control::Command3);
         },

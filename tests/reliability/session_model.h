@@ -9,10 +9,10 @@
 #include "control.h"
 #include "trainer_profile.h"
 
-// What a test must do, written out state by state (idle, asking, answered,
-// results shown) and not from the session's code: for each
-// operation the message it shows, the counters it changes, whether the program
-// ends, and what the screen then holds. Screen maps hold only what has been set
+// The session's behaviour as a state machine of its own (idle, asking,
+// answered, results shown), kept apart from the session's code so that each
+// checks the other: for each operation the message it shows, the counters it
+// changes, whether the program ends, and what the screen then holds. Screen maps hold only what has been set
 // so far; a control that is absent still shows what the layout gave it.
 class SessionModel {
 public:

@@ -36,10 +36,6 @@ motif_of() {
 has_bits() { [ "$1" = all ] || (((($1) & ($2)) == ($2))); }
 lacks_bits() { [ "$1" != all ] && (((($1) & ($2)) == 0)); }
 
-visible_count() {
-    xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l
-}
-
 check_program() {
     program=$1
     load_places "$program"

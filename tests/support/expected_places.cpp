@@ -24,14 +24,13 @@ void print_box(const char* name, const QRect& box)
     std::printf("%s=(%d %d %d %d)\n", name, box.x(), box.y(), box.width(), box.height());
 }
 
-QRect pixels(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
-
-QRect pixels(const ExpectedControl& control) { return pixels(control.left, control.top, control.width, control.height); }
-
 // The control is used within the call that finds it: g++ 14 takes a
 // reference kept from a call with a temporary argument (the name's
 // std::string) for one that may point into that temporary.
-QRect control_box(const ExpectedWindow& window, const char* name) { return pixels(expected_control(window, name)); }
+QRect control_box(const ExpectedWindow& window, const char* name)
+{
+    return twips_to_pixels(expected_control(window, name).place());
+}
 
 }  // namespace
 
@@ -45,7 +44,7 @@ int main(int argc, char** argv)
         const ExpectedWindow main = expected_window(argv[1]);
         const ExpectedSideWindows side = expected_side_windows(argv[1]);
         print_text("main_title", main.title);
-        print_box("main_window", pixels(main.left, main.top, main.width, main.height));
+        print_box("main_window", twips_to_pixels(main.place()));
         print_box("start_button", control_box(main, "Command1"));
         print_box("exit_button", control_box(main, "Command3"));
         print_box("rules_button", control_box(main, "Command5"));

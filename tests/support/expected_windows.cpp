@@ -2,7 +2,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+const ExpectedControl& expected_control(const ExpectedWindow& window, const std::string& name)
+{
+    const auto found = std::ranges::find(window.controls, name, &ExpectedControl::name);
+    if (found == window.controls.end())
+        throw std::logic_error("no expected control " + name);
+    return *found;
+}
 
 namespace {
 
@@ -24,31 +32,31 @@ ExpectedWindow radix_quiz_3()
         3735, 390, 7470, 5520,
         {
             {"Label15", label, 1200, 120, 5295, 615, true,
-             "Перевод чисел из 2-ой системы счисления  в 8-ую, 16-ую и обратно", 16, true, white, dark_green,
+             "Перевод чисел из 2-ой системы счисления  в 8-ую, 16-ую и обратно", 16, true, white, window_green,
              centred},
-            {"Label5", label, 360, 840, 1335, 375, true, "Вопрос:", 16, true, pale_green, dark_green, right_aligned},
-            {"Label6", label, 1800, 840, 615, 375, true, "", 16, true, pale_green, dark_green, left_aligned},
-            {"Label14", label, 2880, 840, 1815, 255, true, "мин  :  сек", 13, false, pale_green, dark_green, centred},
-            {"Label11", label, 2640, 1080, 855, 375, true, "", 16, true, pale_green, dark_green, right_aligned},
-            {"Label12", label, 3600, 1080, 375, 375, true, ":", 19, true, pale_green, dark_green, centred},
-            {"Label13", label, 4080, 1080, 855, 375, true, "", 16, true, pale_green, dark_green, left_aligned},
-            {"Label3", label, 5040, 840, 1335, 255, true, "Ошибок:", 16, true, pale_green, dark_green, right_aligned},
-            {"Label4", label, 6480, 840, 615, 255, true, "", 16, true, pale_green, dark_green, left_aligned},
-            {"Label1", label, 480, 1440, 6495, 855, true, "", 21, false, white, dark_green, centred},
+            {"Label5", label, 360, 840, 1335, 375, true, "Вопрос:", 16, true, pale_green, window_green, right_aligned},
+            {"Label6", label, 1800, 840, 615, 375, true, "", 16, true, pale_green, window_green, left_aligned},
+            {"Label14", label, 2880, 840, 1815, 255, true, "мин  :  сек", 13, false, pale_green, window_green, centred},
+            {"Label11", label, 2640, 1080, 855, 375, true, "", 16, true, pale_green, window_green, right_aligned},
+            {"Label12", label, 3600, 1080, 375, 375, true, ":", 19, true, pale_green, window_green, centred},
+            {"Label13", label, 4080, 1080, 855, 375, true, "", 16, true, pale_green, window_green, left_aligned},
+            {"Label3", label, 5040, 840, 1335, 255, true, "Ошибок:", 16, true, pale_green, window_green, right_aligned},
+            {"Label4", label, 6480, 840, 615, 255, true, "", 16, true, pale_green, window_green, left_aligned},
+            {"Label1", label, 480, 1440, 6495, 855, true, "", 21, false, white, window_green, centred},
             {"Command1", button, 2160, 1560, 3015, 495, true, "Начать тест", 16, true, system, button_green, centred},
             {"Label8", label, 240, 2160, 6975, 375, false,
-             "Цифры A, B, C, D, E, F - только заглавными латинскими буквами", 15, false, white, dark_green, centred},
+             "Цифры A, B, C, D, E, F - только заглавными латинскими буквами", 15, false, white, window_green, centred},
             {"Label10", label, 1320, 2160, 4695, 375, false, "Не удаляйте нули слева в дробной части", 15, false,
-             white, dark_green, centred},
+             white, window_green, centred},
             {"Text1", ExpectedKind::text_box, 1320, 2520, 4815, 615, true, "", 27, true, ink_green, white, centred},
             {"Label7", label, 1320, 3240, 4935, 495, true,
-             "Исправления принимаются только до нажатия на кнопку ПРОВЕРИТЬ", 15, false, white, dark_green, centred},
+             "Исправления принимаются только до нажатия на кнопку ПРОВЕРИТЬ", 15, false, white, window_green, centred},
             {"Command2", button, 360, 3840, 3015, 495, true, "Проверить", 16, true, system, button_green, centred},
             {"Command4", button, 4080, 3840, 3015, 495, true, "Следующий вопрос", 16, true, system, button_green,
              centred},
-            {"Label2", label, 2040, 4440, 3375, 375, true, "", 16, true, white, dark_green, centred},
-            // The credit's wording is free; its place and looks are not (text checked apart).
-            {"Label9", label, 5640, 4560, 1695, 855, true, "", 12, false, white, dark_green, left_aligned},
+            {"Label2", label, 2040, 4440, 3375, 375, true, "", 16, true, white, window_green, centred},
+            // The credit's text has a test of its own (Russian, and it fits its box); here its place and looks.
+            {"Label9", label, 5640, 4560, 1695, 855, true, "", 12, false, white, window_green, left_aligned},
             {"Command5", button, 360, 4800, 1335, 255, true, "Правила", 11, true, system, system, centred},
             {"Command3", button, 2760, 4800, 1935, 495, true, "Выход", 16, true, system, button_green, centred},
             {"Command6", button, 360, 5160, 1335, 255, true, "Черновик", 11, true, system, system, centred},
@@ -60,11 +68,7 @@ ExpectedWindow radix_quiz_3()
 
 ExpectedControl& find(ExpectedWindow& window, const std::string& name)
 {
-    auto it = std::find_if(window.controls.begin(), window.controls.end(),
-                           [&](const ExpectedControl& control) { return control.name == name; });
-    if (it == window.controls.end())
-        throw std::logic_error("no expected control " + name);
-    return *it;
+    return const_cast<ExpectedControl&>(expected_control(std::as_const(window), name));
 }
 
 void remove(ExpectedWindow& window, const std::string& name)
@@ -145,14 +149,6 @@ ExpectedWindow expected_window(const std::string& program)
     throw std::logic_error("no program " + program);
 }
 
-const ExpectedControl& expected_control(const ExpectedWindow& window, const std::string& name)
-{
-    auto it = std::find_if(window.controls.begin(), window.controls.end(),
-                           [&](const ExpectedControl& control) { return control.name == name; });
-    if (it == window.controls.end())
-        throw std::logic_error("no expected control " + name);
-    return *it;
-}
 
 ExpectedSideWindows expected_side_windows(const std::string& program)
 {

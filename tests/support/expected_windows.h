@@ -10,9 +10,11 @@
 #include <QString>
 #include <Qt>
 
-// The main windows as the pupil must see them, written out again control by
-// control (twips, point sizes as pixels) rather than taken from the layout
-// code, so that a wrong value there shows up here.
+#include "twips.h"  // the windows' own conversion of the places given in twips
+
+// The main windows control by control (places in twips, point sizes as
+// pixels), kept apart from the layout code so that a wrong value there shows
+// up here.
 
 enum class ExpectedKind { label, button, text_box };
 
@@ -20,6 +22,7 @@ struct ExpectedControl {
     std::string name;  // "Label15", "Command1", "Text1"
     ExpectedKind kind;
     int left, top, width, height;  // twips
+    TwipRect place() const { return {left, top, width, height}; }
     bool visible;
     QString text;
     int pixel_size;
@@ -33,6 +36,7 @@ struct ExpectedWindow {
     std::string program;  // "radix-quiz-3"
     QString title;
     int left, top, width, height;  // twips
+    TwipRect place() const { return {left, top, width, height}; }
     std::vector<ExpectedControl> controls;
     std::vector<std::string> labels_top_first;
 };
@@ -41,7 +45,7 @@ struct ExpectedWindow {
 ExpectedWindow expected_window(const std::string& program);
 const ExpectedControl& expected_control(const ExpectedWindow& window, const std::string& name);
 
-// The rules window and the scratchpad as the pupil must see them: client
+// The rules window and the scratchpad, kept apart in the same way: client
 // areas in pixels on the screen, the scratchpad's text box within its client
 // area.
 struct ExpectedSideWindows {
@@ -55,12 +59,9 @@ struct ExpectedSideWindows {
 ExpectedSideWindows expected_side_windows(const std::string& program);
 
 namespace expected_colour {
-inline const QColor dark_green{0, 128, 0};
+inline const QColor window_green{0, 128, 0};
 inline const QColor white{255, 255, 255};
 inline const QColor pale_green{192, 255, 192};
 inline const QColor button_green{0, 192, 0};
 inline const QColor ink_green{0, 64, 0};
 }  // namespace expected_colour
-
-// Twips to pixels at 96 dots per inch.
-constexpr int px(int twips) { return twips / 15; }

@@ -132,6 +132,9 @@ press() {
 # at most the given seconds (20 unless said); nothing if none maps by then.
 window_by_title() { timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
 
+# How many visible windows have a title that matches a pattern, now.
+visible_count() { xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l; }
+
 # Left, top, width and height in pixels, as xwininfo reports them.
 geometry_of() {
     xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}

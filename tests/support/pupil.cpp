@@ -10,15 +10,6 @@
 
 std::string describe(Control control) { return control_name(control); }
 
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
-
-void PrintTo(const QRect& rect, std::ostream* out)
-{
-    *out << '(' << rect.x() << ", " << rect.y() << ") " << rect.width() << 'x' << rect.height();
-}
-
 std::optional<QPoint> visible_place(const Form1& window, Control control)
 {
     QWidget* widget = window.control_widget(control);

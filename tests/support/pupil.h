@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,12 +10,8 @@
 
 #include "control.h"
 #include "form1.h"
+#include "qt_printers.h"  // the captions and places it reads, readable in failure messages
 #include "trainer_profile.h"
-
-// Readable values in the tests' failure messages.
-void PrintTo(const QString& text, std::ostream* out);
-void PrintTo(const QPoint& point, std::ostream* out);
-void PrintTo(const QRect& rect, std::ostream* out);
 
 // Where a pupil sees the control within the window: the centre of its box,
 // or else the first place that no other control covers; nullopt if there is none.

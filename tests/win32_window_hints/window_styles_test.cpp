@@ -22,14 +22,9 @@
 #include "form2.h"
 #include "form3.h"
 #include "profiles.h"
+#include "qt_printers.h"
 #include "trainer_icon.h"
 #include "twips.h"
-
-// A failed comparison of places says where the window is.
-void PrintTo(const QRect& rect, std::ostream* out)
-{
-    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
-}
 
 namespace {
 

@@ -48,17 +48,13 @@ pixel_comes_to() {
     done
     return 1
 }
-is_dark_green() { [ "$1" = "#008000" ]; }
+is_window_green() { [ "$1" = "#008000" ]; }
 is_white() { [ "$1" = "#ffffff" ]; }
 # The rules pictures' paper is beige: clearly more red than blue. Wine's frame
 # colours are greys and blues.
 is_paper() {
     local red=$((16#${1:1:2})) blue=$((16#${1:5:2}))
     [ "$red" -ge 200 ] && [ $((red - blue)) -ge 15 ]
-}
-
-visible_count() {
-    xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l
 }
 
 # A side window's client area, in pixels, against its X window: Wine's frame
@@ -100,7 +96,7 @@ check_program() {
     # No frame: the corners of the window are its own dark green.
     local x y w h
     read -r x y w h <<< "$actual"
-    pixel_comes_to "$x" "$y" is_dark_green && pixel_comes_to $((x + w - 1)) $((y + h - 1)) is_dark_green ||
+    pixel_comes_to "$x" "$y" is_window_green && pixel_comes_to $((x + w - 1)) $((y + h - 1)) is_window_green ||
         fail "the main window's corners are $(pixel_at "$x" "$y") and $(pixel_at $((x + w - 1)) $((y + h - 1))), not its dark green"
 
     press "$main" "${rules_button[@]}"
