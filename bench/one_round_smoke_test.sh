@@ -4,6 +4,7 @@
 # Usage: one_round_smoke_test.sh PATH_OF_MEASURE BUILD_DIR
 # Exit status 77 (skipped) when Xvfb or dbus-run-session is missing.
 set -u
+source "$(dirname "$0")/../tools/programs.sh"
 for tool in Xvfb dbus-run-session; do
     if ! command -v "$tool" > /dev/null; then
         echo "skipped: $tool is not installed"
@@ -19,7 +20,7 @@ echo "$report"
 number='[0-9]+\.[0-9] \([0-9.]+–[0-9.]+; [0-9.]+–[0-9.]+\)'
 ratio='[0-9]+\.[0-9]{2} \([0-9.]+–[0-9.]+\)'
 failures=0
-for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+for program in "${trainer_programs[@]}"; do
     floor_row="^\| floor beside $program \| $number \|  \| $number \|  \| $number \|  \| – \| – \|$"
     own_row="^\| $program \| $number \| $ratio \| $number \| $ratio \| $number \| $ratio \| $number \| $number \|$"
     echo "$report" | grep -Eq "$floor_row" || { echo "FAIL: no full row for the floor beside $program"; failures=$((failures + 1)); }

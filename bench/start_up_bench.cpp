@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "instruction_count.h"
-#include "profiles.h"
+#include "trainer_programs.h"
 #include "summary.h"
 #include "trial.h"
 #include "x_screen.h"
@@ -219,11 +219,9 @@ int main(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
     std::vector<Trainer> trainers;
-    for (const Trainer& trainer : {Trainer{"radix-quiz-1", &radix_quiz_1_profile()},
-                                   Trainer{"radix-quiz-2", &radix_quiz_2_profile()},
-                                   Trainer{"radix-quiz-3", &radix_quiz_3_profile()}})
-        if (options.only.empty() || options.only == trainer.name)
-            trainers.push_back(trainer);
+    for (const TrainerProgram& program : trainer_programs())
+        if (options.only.empty() || options.only == program.program)
+            trainers.push_back(Trainer{program.program, &program.profile()});
     if (trainers.empty())
         usage();
     TrialSettings settings;

@@ -10,9 +10,7 @@
 set(qt_conf ${CMAKE_CURRENT_BINARY_DIR}/package/qt.conf)
 file(WRITE ${qt_conf} "[Paths]\nPrefix = .\n")
 
-foreach(number 1 2 3)
-    install(TARGETS radix_quiz_${number} RUNTIME DESTINATION .)
-endforeach()
+install(TARGETS ${RADIX_QUIZ_PROGRAM_TARGETS} RUNTIME DESTINATION .)
 install(FILES ${qt_conf} DESTINATION .)
 
 # The DLLs come with their symbols (libstdc++ ten times its stripped size):
@@ -38,12 +36,8 @@ get_target_property(platform_plugin Qt6::QWindowsIntegrationPlugin IMPORTED_LOCA
 install_stripped(${platform_plugin} plugins/platforms)
 
 # The compiler's own runtime, which Qt's DLLs and the programs link.
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-                    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
-        message(FATAL_ERROR "The compiler does not know where ${runtime} is.")
-    endif()
+include(${CMAKE_CURRENT_LIST_DIR}/mingw_runtime.cmake)
+foreach(runtime_path IN LISTS MINGW_RUNTIME_DLLS)
     install_stripped(${runtime_path} .)
 endforeach()
 add_custom_target(stripped_dlls ALL DEPENDS ${stripped_dlls})

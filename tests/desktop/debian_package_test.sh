@@ -29,10 +29,11 @@ fi
 deb=${debs[0]}
 echo "built $(basename "$deb")"
 
-ids=(io.github.radix_quiz.RadixQuiz1 io.github.radix_quiz.RadixQuiz2 io.github.radix_quiz.RadixQuiz3)
+# The desktop id that names radix-quiz-N's entry, component and icon.
+desktop_id() { echo "io.github.radix_quiz.RadixQuiz$1"; }
 expected_files=()
-for n in 1 2 3; do
-    id=${ids[n - 1]}
+for n in "${trainer_numbers[@]}"; do
+    id=$(desktop_id "$n")
     expected_files+=(
         "./usr/bin/radix-quiz-$n"
         "./usr/share/applications/$id.desktop"
@@ -64,7 +65,8 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 
 # The unpacked desktop and AppStream files are the ones the validation tests check.
-for id in "${ids[@]}"; do
+for n in "${trainer_numbers[@]}"; do
+    id=$(desktop_id "$n")
     cmp -s "$root/usr/share/applications/$id.desktop" "$desktop_dir/$id.desktop" || fail "$id.desktop differs from the source"
     cmp -s "$root/usr/share/metainfo/$id.metainfo.xml" "$desktop_dir/$id.metainfo.xml" ||
         fail "$id.metainfo.xml differs from the source"
@@ -81,50 +83,43 @@ unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAN
 # number, scale
 start_unpacked() {
     local n=$1 scale=$2
-    local id=${ids[n - 1]}
-    local what="radix-quiz-$n at scale $scale"
+    local id
+    id=$(desktop_id "$n")
+    # What fail names, and the name of the log.
+    program="radix-quiz-$n at scale $scale"
     load_places "radix-quiz-$n"
     local title
     title=$(title_start "$main_title")
 
-    QT_SCALE_FACTOR=$scale timeout 60 "${launcher[@]}" "$root/usr/bin/radix-quiz-$n" > "$work/run-$n-$scale.log" 2>&1 &
-    local pid=$!
-    local window
-    window=$(window_by_title "$title" 30)
-    if [ -z "$window" ]; then
-        fail "$what: no window titled \"$title\" was mapped"
-        cat "$work/run-$n-$scale.log"
-        kill "$pid" 2> /dev/null
-        wait "$pid"
-        return
-    fi
+    start_program "$title" env QT_SCALE_FACTOR="$scale" "${launcher[@]}" "$root/usr/bin/radix-quiz-$n" || return
+    local window=$started_window
 
     local actual expected
     actual=$(geometry_of "$window")
     expected="$((scale * main_window[0])) $((scale * main_window[1])) $((scale * main_window[2])) $((scale * main_window[3]))"
-    [ "$actual" = "$expected" ] || fail "$what: window at/size $actual, expected $expected"
+    [ "$actual" = "$expected" ] || fail "window at/size $actual, expected $expected"
 
     # The window manager links the window to the menu entry by its class.
     local wm_class entry_class
     wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
     entry_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
     [ -n "$wm_class" ] && [ "$wm_class" = "$entry_class" ] ||
-        fail "$what: WM_CLASS \"$wm_class\" is not the desktop entry's StartupWMClass \"$entry_class\""
-    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "$what: no 48 x 48 window icon"
+        fail "WM_CLASS \"$wm_class\" is not the desktop entry's StartupWMClass \"$entry_class\""
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no 48 x 48 window icon"
 
     # Exit before Start ends the program at once; at scale 2 the button lies twice as far in.
     local middle
     read -r -a middle <<< "$(middle_of "${exit_button[@]}")"
     xdotool mousemove --window "$window" $((scale * middle[0])) $((scale * middle[1]))
     xdotool click 1
-    wait "$pid"
+    wait "$started_pid"
     local status=$?
-    [ "$status" -eq 0 ] || fail "$what: exit status $status after \"Выход\" (124: still running after 60 s)"
-    echo "checked $what"
+    [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
+    echo "checked $program"
 }
 
 for scale in 1 2; do
-    for n in 1 2 3; do
+    for n in "${trainer_numbers[@]}"; do
         start_unpacked "$n" "$scale"
     done
 done

@@ -53,7 +53,7 @@ check_no_screen() {
     [ -z "$(ls -A "$work/run")" ] || fail "$case_name: left $(ls -A "$work/run")"
 }
 
-for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+for program in "${trainer_programs[@]}"; do
     check_no_screen "$program" "DISPLAY не задан" "DISPLAY is not set"
     check_no_screen "$program" "экран $dead_display (DISPLAY) не отвечает" \
         "the display $dead_display (DISPLAY) does not answer" DISPLAY="$dead_display"

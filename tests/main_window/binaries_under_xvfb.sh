@@ -19,16 +19,8 @@ check_program() {
     local title
     title=$(title_start "$main_title")
 
-    timeout 60 "${launcher[@]}" "$programs_dir/$program" > "$work/$program.log" 2>&1 &
-    local pid=$!
-    local window
-    window=$(window_by_title "$title" 30)
-    if [ -z "$window" ]; then
-        fail "no window titled \"$title\" was mapped"
-        kill "$pid" 2> /dev/null
-        wait "$pid"
-        return
-    fi
+    start_program "$title" "${launcher[@]}" "$programs_dir/$program" || return
+    local window=$started_window
 
     local actual
     actual=$(geometry_of "$window")
@@ -44,19 +36,14 @@ check_program() {
     state=$(xprop -id "$window" _NET_WM_STATE)
     echo "$state" | grep -q '_NET_WM_STATE_SKIP_TASKBAR' || fail "not kept out of the taskbar: $state"
 
-    # Exit before Start ends the program at once.
-    xdotool mousemove --window "$window" $(middle_of "${exit_button[@]}")
-    xdotool click 1
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
+    exit_before_start "$window"
     if xdotool search --onlyvisible --name "$title" > /dev/null 2>&1; then
         fail "a window is still on the screen"
     fi
     echo "checked $program"
 }
 
-for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+for program in "${trainer_programs[@]}"; do
     check_program "$program"
 done
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "answer_texts.h"
-#include "profiles.h"
+#include "trainer_programs.h"
 #include "quiz_session.h"
 #include "recording_view.h"
 #include "session_model.h"
@@ -366,11 +366,8 @@ void ProgramRun::verify(const SessionModel::Outcome& expected, SessionModel::Pha
 
 const TrainerProfile& profile_for_byte(unsigned char byte)
 {
-    switch (byte % 3) {
-    case 0: return radix_quiz_1_profile();
-    case 1: return radix_quiz_2_profile();
-    default: return radix_quiz_3_profile();
-    }
+    const auto programs = trainer_programs();
+    return programs[byte % programs.size()].profile();
 }
 
 }  // namespace

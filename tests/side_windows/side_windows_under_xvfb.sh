@@ -42,23 +42,12 @@ check_program() {
     main_title=$(title_start "$main_title")
     local pad_title=$scratchpad_title
 
-    timeout 60 "${launcher[@]}" "$programs_dir/$program" > "$work/$program.log" 2>&1 &
-    local pid=$!
-    local main
-    main=$(window_by_title "$main_title" 30)
-    if [ -z "$main" ]; then
-        fail "no main window"
-        kill "$pid" 2> /dev/null
-        wait "$pid"
-        return
-    fi
+    start_program "$main_title" "${launcher[@]}" "$programs_dir/$program" || return
+    local main=$started_window
 
-    press "$main" "${rules_button[@]}"
-    local rules
-    rules=$(window_by_title "$rules_title")
-    if [ -z "$rules" ]; then
-        fail "\"Правила\" opened no window titled \"$rules_title\""
-    else
+    open_side_window "$main" Правила "$rules_title" "${rules_button[@]}"
+    local rules=$opened_window
+    if [ -n "$rules" ]; then
         local expected
         expected="${rules_window[*]}"
         [ "$(geometry_of "$rules")" = "$expected" ] || fail "rules window at $(geometry_of "$rules"), expected $expected"
@@ -81,12 +70,9 @@ check_program() {
         press "$main" "${rules_button[@]}"
     fi
 
-    press "$main" "${scratchpad_button[@]}"
-    local pad
-    pad=$(window_by_title "$pad_title")
-    if [ -z "$pad" ]; then
-        fail "\"Черновик\" opened no window titled \"$pad_title\""
-    else
+    open_side_window "$main" Черновик "$pad_title" "${scratchpad_button[@]}"
+    local pad=$opened_window
+    if [ -n "$pad" ]; then
         local expected
         expected="${scratchpad_window[*]}"
         [ "$(geometry_of "$pad")" = "$expected" ] || fail "scratchpad at $(geometry_of "$pad"), expected $expected"
@@ -104,16 +90,13 @@ check_program() {
         fail "a second press opened a second rules window"
 
     # Exit before Start ends the program at once, side windows included.
-    press "$main" "${exit_button[@]}"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
+    exit_before_start "$main"
     [ "$(visible_count "$rules_title")" -eq 0 ] || fail "the rules window stayed on the screen"
     [ "$(visible_count "$pad_title")" -eq 0 ] || fail "the scratchpad stayed on the screen"
     echo "checked $program"
 }
 
-for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+for program in "${trainer_programs[@]}"; do
     check_program "$program"
 done
 

@@ -1,6 +1,11 @@
 # Sourced by the tests that drive the real programs on an X server of their
-# own: a private folder, a private Xvfb, a launcher with a private session bus,
-# and a count of failures.
+# own, and by the bench's scripts: the list of the programs, a private folder,
+# a private Xvfb, a launcher with a private session bus, a count of failures,
+# and the steps the tests share (a program started and its window waited for,
+# a side window opened by its button, "Выход" before Start).
+
+# The trainers' programs, $trainer_programs.
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/programs.sh"
 
 # Exits with 77 (skipped) unless every named tool is installed.
 require_tools() {
@@ -78,11 +83,14 @@ fail() {
 }
 
 # Starts Xvfb with a screen of the given size (e.g. 1024x768x24) on a display
-# it picks itself, and points DISPLAY at it. Without -noreset the server
-# resets whenever its last client leaves, as each xprop does, and drops the
+# it picks itself, and points DISPLAY at it; further arguments go to Xvfb
+# (the bench's -br, a black root). Without -noreset the server resets
+# whenever its last client leaves, as each xprop does, and drops the
 # connections that come in meanwhile.
 start_private_x_server() {
-    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$1" -nolisten tcp -noreset 2> /dev/null; }
+    local screen=$1
+    shift
+    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset "$@" 2> /dev/null; }
     xvfb_pid=$XVFB_PID
     local display_number
     if ! read -r -t 30 -u "${XVFB[0]}" display_number; then
@@ -97,6 +105,15 @@ start_private_x_server() {
     if ! command -v dbus-daemon > /dev/null || ! start_private_session_bus; then
         export DBUS_SESSION_BUS_ADDRESS=disabled:
     fi
+}
+
+# Leaves out the caller's settings that change what Qt shows or how fast:
+# accessibility, scaling, style, theme, plugin and log output; and chooses
+# Qt's X11 platform. For runs that compare programs or builds with each other.
+use_plain_qt_settings() {
+    unset QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+        QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_DEBUG_PLUGINS QT_LOGGING_RULES
+    export QT_QPA_PLATFORM=xcb
 }
 
 # Sets the places of the windows and buttons of a program, in pixels, as
@@ -134,6 +151,47 @@ window_by_title() { timeout "${2:-20}" xdotool search --sync --onlyvisible --nam
 
 # How many visible windows have a title that matches a pattern, now.
 visible_count() { xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l; }
+
+# Starts a program's command in the background, for 60 s at most, its output
+# in $work/$program.log, and waits for its first visible window whose title
+# matches the pattern: started_pid is then the command's process and
+# started_window that window. When none maps within 30 s it fails, ends the
+# command, shows its output and returns 1.
+# Usage: start_program TITLE_PATTERN COMMAND...
+start_program() {
+    local title=$1
+    shift
+    timeout 60 "$@" > "$work/$program.log" 2>&1 &
+    started_pid=$!
+    started_window=$(window_by_title "$title" 30)
+    [ -n "$started_window" ] && return 0
+    fail "no window titled \"$title\" was mapped"
+    kill "$started_pid" 2> /dev/null
+    wait "$started_pid"
+    cat "$work/$program.log"
+    return 1
+}
+
+# Presses a button of a main window that opens a side window, and waits for
+# that window by its title: opened_window is then its id, or empty, and a
+# failure counted, when none maps.
+# Usage: open_side_window MAIN_WINDOW CAPTION TITLE LEFT TOP WIDTH HEIGHT
+open_side_window() {
+    local main=$1 caption=$2 title=$3
+    shift 3
+    press "$main" "$@"
+    opened_window=$(window_by_title "$title")
+    [ -n "$opened_window" ] || fail "\"$caption\" opened no window titled \"$title\""
+}
+
+# Presses "Выход" in a main window before Start, which ends the program at
+# once, and waits for the program start_program started: its status must be 0.
+exit_before_start() {
+    press "$1" "${exit_button[@]}"
+    wait "$started_pid"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
+}
 
 # Left, top, width and height in pixels, as xwininfo reports them.
 geometry_of() {

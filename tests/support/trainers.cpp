@@ -3,21 +3,11 @@
 #include <ostream>
 #include <stdexcept>
 
-namespace {
-
-const Trainer all_trainers[] = {
-    {1, "radix-quiz-1", radix_quiz_1_profile},
-    {2, "radix-quiz-2", radix_quiz_2_profile},
-    {3, "radix-quiz-3", radix_quiz_3_profile},
-};
-
-}  // namespace
-
-std::span<const Trainer> trainers() { return all_trainers; }
+std::span<const Trainer> trainers() { return trainer_programs(); }
 
 const Trainer& trainer(std::string_view program)
 {
-    for (const Trainer& t : all_trainers)
+    for (const Trainer& t : trainers())
         if (program == t.program)
             return t;
     throw std::invalid_argument("no program " + std::string(program));

@@ -8,13 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "profiles.h"
+#include "trainer_programs.h"
 
 // The three programs as every suite runs them.
-struct Trainer {
-    int number;           // 1 for radix-quiz-1
-    const char* program;  // "radix-quiz-1", as it is installed
-    const TrainerProfile& (*profile)();
-};
+using Trainer = TrainerProgram;
 
 std::span<const Trainer> trainers();
 // For "radix-quiz-1" to "radix-quiz-3"; throws for any other name.

@@ -21,8 +21,8 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
-#include "profiles.h"
 #include "qt_printers.h"
+#include "trainers.h"
 #include "trainer_icon.h"
 #include "twips.h"
 
@@ -81,22 +81,16 @@ void show_and_settle(QWidget& window)
     QCoreApplication::processEvents();
 }
 
-struct Program {
-    const char* name;
-    const char* file;  // beside the tests, in the build's one folder of programs
-    const TrainerProfile& (*profile)();
-};
-
-QString beside_this_program(const char* file)
+// A program file beside the tests, in the build's one folder of programs.
+QString beside_this_program(const Trainer& trainer)
 {
     wchar_t own[MAX_PATH];
     GetModuleFileNameW(nullptr, own, MAX_PATH);
-    return QDir::toNativeSeparators(QFileInfo(QString::fromWCharArray(own)).dir().filePath(QLatin1String(file)));
+    const QString file = QString::fromUtf8(trainer.program) + QLatin1String(".exe");
+    return QDir::toNativeSeparators(QFileInfo(QString::fromWCharArray(own)).dir().filePath(file));
 }
 
-void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
-
-class TrainerWindowsOnWindows : public testing::TestWithParam<Program> {
+class TrainerWindowsOnWindows : public testing::TestWithParam<Trainer> {
 protected:
     const TrainerProfile& profile() const { return GetParam().profile(); }
 };
@@ -141,12 +135,12 @@ TEST_P(TrainerWindowsOnWindows, ScratchpadIsAnOrdinaryWindowInTheTaskbarWithTheI
 // the one named IDI_ICON1 to its window classes.
 TEST_P(TrainerWindowsOnWindows, ProgramFileCarriesTheIconTheWindowsShow)
 {
-    const std::wstring path = beside_this_program(GetParam().file).toStdWString();
+    const std::wstring path = beside_this_program(GetParam()).toStdWString();
     const HMODULE program =
         LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    ASSERT_NE(program, nullptr) << GetParam().file;
+    ASSERT_NE(program, nullptr) << GetParam().program << ".exe";
     const auto icon = static_cast<HICON>(LoadImageW(program, L"IDI_ICON1", IMAGE_ICON, 48, 48, LR_DEFAULTCOLOR));
-    ASSERT_NE(icon, nullptr) << "no 48 x 48 icon IDI_ICON1 in " << GetParam().file;
+    ASSERT_NE(icon, nullptr) << "no 48 x 48 icon IDI_ICON1 in " << GetParam().program << ".exe";
     const QImage carried = QImage::fromHICON(icon).convertToFormat(QImage::Format_ARGB32);
     DestroyIcon(icon);
     FreeLibrary(program);
@@ -156,9 +150,6 @@ TEST_P(TrainerWindowsOnWindows, ProgramFileCarriesTheIconTheWindowsShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TrainerWindowsOnWindows,
-                         testing::Values(Program{"radix_quiz_1", "radix-quiz-1.exe", radix_quiz_1_profile},
-                                         Program{"radix_quiz_2", "radix-quiz-2.exe", radix_quiz_2_profile},
-                                         Program{"radix_quiz_3", "radix-quiz-3.exe", radix_quiz_3_profile}),
-                         [](const testing::TestParamInfo<Program>& info) { return info.param.name; });
+                         testing::ValuesIn(trainers()), trainer_test_name);
 
 }  // namespace

@@ -77,18 +77,8 @@ check_program() {
     local title
     title=$(title_start "$main_title")
 
-    timeout 60 "$here/run_under_wine.sh" "$prefix" "${program_dlls[@]}" "$programs_dir/$program.exe" \
-        > "$work/$program.log" 2>&1 &
-    local pid=$!
-    local main
-    main=$(window_by_title "$title" 30)
-    if [ -z "$main" ]; then
-        fail "no window titled \"$title\" was mapped"
-        kill "$pid" 2> /dev/null
-        wait "$pid"
-        cat "$work/$program.log"
-        return
-    fi
+    start_program "$title" "$here/run_under_wine.sh" "$prefix" "${program_dlls[@]}" "$programs_dir/$program.exe" || return
+    local main=$started_window
 
     local actual expected="${main_window[*]}"
     actual=$(geometry_of "$main")
@@ -99,12 +89,9 @@ check_program() {
     pixel_comes_to "$x" "$y" is_window_green && pixel_comes_to $((x + w - 1)) $((y + h - 1)) is_window_green ||
         fail "the main window's corners are $(pixel_at "$x" "$y") and $(pixel_at $((x + w - 1)) $((y + h - 1))), not its dark green"
 
-    press "$main" "${rules_button[@]}"
-    local rules
-    rules=$(window_by_title "$rules_title")
-    if [ -z "$rules" ]; then
-        fail "\"Правила\" opened no window titled \"$rules_title\""
-    else
+    open_side_window "$main" Правила "$rules_title" "${rules_button[@]}"
+    local rules=$opened_window
+    if [ -n "$rules" ]; then
         check_client_area "rules window" "$rules" "${rules_window[@]}"
         local corner_x=${rules_window[0]} corner_y=${rules_window[1]}
         pixel_comes_to "$corner_x" "$corner_y" is_paper ||
@@ -113,12 +100,9 @@ check_program() {
         press "$main" "${rules_button[@]}"
     fi
 
-    press "$main" "${scratchpad_button[@]}"
-    local pad
-    pad=$(window_by_title "$scratchpad_title")
-    if [ -z "$pad" ]; then
-        fail "\"Черновик\" opened no window titled \"$scratchpad_title\""
-    else
+    open_side_window "$main" Черновик "$scratchpad_title" "${scratchpad_button[@]}"
+    local pad=$opened_window
+    if [ -n "$pad" ]; then
         check_client_area scratchpad "$pad" "${scratchpad_window[@]}"
         # Inside the text box, which begins 8 pixels into the client area, away from its cursor.
         local inside_x=$((scratchpad_window[0] + 68)) inside_y=$((scratchpad_window[1] + 28))
@@ -132,17 +116,14 @@ check_program() {
         fail "a second press opened a second rules window"
 
     # Exit before Start ends the program at once, side windows included.
-    press "$main" "${exit_button[@]}"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status after \"Выход\" (124: still running after 60 s)"
+    exit_before_start "$main"
     for gone in "$title" "$rules_title" "$scratchpad_title"; do
         [ "$(visible_count "$gone")" -eq 0 ] || fail "\"$gone\" stayed on the screen"
     done
     echo "checked $program"
 }
 
-for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+for program in "${trainer_programs[@]}"; do
     check_program "$program"
 done
 

@@ -125,7 +125,7 @@ photograph() {
     echo "photographed $program"
 }
 
-for program in radix-quiz-1 radix-quiz-2 radix-quiz-3; do
+for program in "${trainer_programs[@]}"; do
     photograph "$program"
 done
 [ "$failures" -eq 0 ]
