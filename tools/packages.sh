@@ -7,8 +7,9 @@ run_packages=(
 # And what the test suite needs on top: GoogleTest, clang with its sanitizer
 # and fuzzer runtimes, a private X server with tools to drive it like a person
 # would, a real window manager (xfwm4 with its settings daemon) and
-# screenshots to look at its frames, XTEST for the bench's clicks, and the
-# tools that check the desktop files and build the Debian package.
+# screenshots to look at its frames, XTEST for the bench's clicks, the tools
+# that check the desktop files, and those that build the Debian package
+# (debhelper), check it (lintian) and show its manual pages (man-db).
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev
@@ -16,7 +17,8 @@ test_packages=(
     xvfb xauth xdotool x11-utils x11-xkb-utils dbus
     xfwm4 xfconf imagemagick
     libxcb-xtest0-dev
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream
+    dpkg-dev debhelper lintian man-db
 )
 # The bench counts instructions under valgrind's callgrind. Its richer font
 # set, fonts-noto-core and fonts-noto-color-emoji, bench/noto_font_set fetches

@@ -1,33 +1,29 @@
 #!/bin/bash
-# Builds the Debian package with CPack, checks its files and control fields,
-# unpacks it and starts each unpacked program on a private X server: at scale
-# 1 and at QT_SCALE_FACTOR=2 its window must map at its place (twice as far
-# and twice as large in device pixels at scale 2), carry the window class its
-# desktop entry names and the 48 x 48 icon, and end on a click on "Выход".
-# Usage: debian_package_test.sh BUILD_DIR DESKTOP_SOURCE_DIR VERSION EXPECTED_PLACES_TOOL
+# Reads the Debian package that build_debian_package.sh built: its files,
+# control fields and manual pages; unpacks it and starts each unpacked program
+# on a private X server: at scale 1 and at QT_SCALE_FACTOR=2 its window must
+# map at its place (twice as far and twice as large in device pixels at scale
+# 2), carry the window class its desktop entry names and the 48 x 48 icon, and
+# end on a click on "Выход".
+# Usage: debian_package_test.sh PACKAGE_DIR DESKTOP_SOURCE_DIR METAINFO_DIR VERSION EXPECTED_PLACES_TOOL
 # Exit status 77 (skipped) when a tool is missing.
 set -u
 
-build_dir=$1
+package_dir=$1
 desktop_dir=$2
-version=$3
-expected_places=$4
+metainfo_dir=$3
+version=$4
+expected_places=$5
 source "$(dirname "$0")/../support/private_x_session.sh"
-require_tools cpack dpkg-deb Xvfb xdotool xwininfo xprop
+require_tools dpkg-deb man Xvfb xdotool xwininfo xprop
 
-# The package, written into the private folder rather than the build folder.
-if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" > "$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    echo "FAIL: cpack did not build the package"
-    exit 1
-fi
-debs=("$work"/package/radix-quiz_*.deb)
+debs=("$package_dir"/radix-quiz_*.deb)
 if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "FAIL: expected one radix-quiz_*.deb, found: ${debs[*]}"
+    echo "FAIL: expected one radix-quiz_*.deb in $package_dir, found: ${debs[*]}"
     exit 1
 fi
 deb=${debs[0]}
-echo "built $(basename "$deb")"
+echo "reading $(basename "$deb")"
 
 # The desktop id that names radix-quiz-N's entry, component and icon.
 desktop_id() { echo "io.github.radix_quiz.RadixQuiz$1"; }
@@ -39,8 +35,11 @@ for n in "${trainer_numbers[@]}"; do
         "./usr/share/applications/$id.desktop"
         "./usr/share/metainfo/$id.metainfo.xml"
         "./usr/share/icons/hicolor/48x48/apps/$id.png"
+        "./usr/share/man/man1/radix-quiz-$n.1.gz"
+        "./usr/share/man/ru/man1/radix-quiz-$n.1.gz"
     )
 done
+expected_files+=(./usr/share/doc/radix-quiz/changelog.gz ./usr/share/doc/radix-quiz/copyright)
 
 # Every expected file is in the package, and nothing else: no test program, no header.
 dpkg-deb -c "$deb" | awk '$1 ~ /^-/ {print $6}' | sort > "$work/files"
@@ -68,12 +67,26 @@ dpkg-deb -x "$deb" "$root"
 for n in "${trainer_numbers[@]}"; do
     id=$(desktop_id "$n")
     cmp -s "$root/usr/share/applications/$id.desktop" "$desktop_dir/$id.desktop" || fail "$id.desktop differs from the source"
-    cmp -s "$root/usr/share/metainfo/$id.metainfo.xml" "$desktop_dir/$id.metainfo.xml" ||
-        fail "$id.metainfo.xml differs from the source"
+    cmp -s "$root/usr/share/metainfo/$id.metainfo.xml" "$metainfo_dir/$id.metainfo.xml" ||
+        fail "$id.metainfo.xml differs from the one the build wrote"
+    grep -Eq "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "$id.metainfo.xml names no release $version with its date"
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
     size=$(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/48x48/apps/$id.png" |
         awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
     [ "$size" = 48x48 ] || fail "$id.png is $size, not 48x48"
+done
+
+# Each manual page, English and Russian, as man shows it: no warning from
+# groff, the program named in the NAME line, this version in the footer.
+for n in "${trainer_numbers[@]}"; do
+    for page in "$root/usr/share/man/man1/radix-quiz-$n.1.gz" "$root/usr/share/man/ru/man1/radix-quiz-$n.1.gz"; do
+        what=${page#"$root"}
+        LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" > "$work/page.txt" 2> "$work/page-warnings.txt"
+        [ -s "$work/page-warnings.txt" ] && fail "$what: man --warnings says: $(cat "$work/page-warnings.txt")"
+        grep -Eq "^ +radix-quiz-$n +- " "$work/page.txt" || fail "$what: no NAME line for radix-quiz-$n"
+        grep -Eq "^radix-quiz $version +" "$work/page.txt" || fail "$what: the footer does not name radix-quiz $version"
+    done
 done
 
 # A screen large enough for the windows at scale 2.
