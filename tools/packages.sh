@@ -9,7 +9,8 @@ run_packages=(
 # would, a real window manager (xfwm4 with its settings daemon) and
 # screenshots to look at its frames, XTEST for the bench's clicks, the tools
 # that check the desktop files, and those that build the Debian package
-# (debhelper), check it (lintian) and show its manual pages (man-db).
+# (build-essential and debhelper, which dpkg-buildpackage checks for), check
+# it (lintian) and show its manual pages (man-db).
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev
@@ -18,7 +19,7 @@ test_packages=(
     xfwm4 xfconf imagemagick
     libxcb-xtest0-dev
     desktop-file-utils appstream
-    dpkg-dev debhelper lintian man-db
+    dpkg-dev build-essential debhelper lintian man-db
 )
 # The bench counts instructions under valgrind's callgrind. Its richer font
 # set, fonts-noto-core and fonts-noto-color-emoji, bench/noto_font_set fetches
