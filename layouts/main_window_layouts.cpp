@@ -96,26 +96,29 @@ std::vector<ControlSpec> base_controls()
 
 // What screen readers say of the controls whose visible text does not say what
 // they are. The captions, the heading, the hints and the credit are read as
-// they stand. The value labels get their meaning as the name; the window
-// reads their current text out as the description, so that an empty one
-// still says what it is for.
+// they stand. The value labels get their meaning as the name while they are
+// blank, and meaning and value together once they show one ("%1" stands for
+// the value), so that a review of the window reads both; the window reads
+// their current text out as the description too.
 struct AccessibleText {
     Control control;
     const char* name;
     const char* description;
+    const char* name_with_value = "";
 };
 
 const AccessibleText accessible_texts[] = {
-    {Control::Label6, "Номер вопроса", ""},
-    {Control::Label4, "Число ошибок", ""},
-    {Control::Label11, "Минуты", ""},
-    {Control::Label13, "Секунды", ""},
-    {Control::Label1, "Вопрос", ""},
-    {Control::Label2, "Результат проверки", ""},
-    {Control::Label7, "Примечание", ""},
+    {Control::Label6, "Номер вопроса", "", "Номер вопроса: %1"},
+    {Control::Label4, "Число ошибок", "", "Число ошибок: %1"},
+    {Control::Label11, "Минуты", "", "%1 мин"},
+    {Control::Label13, "Секунды", "", "%1 сек"},
+    {Control::Label1, "Вопрос", "", "%1"},
+    {Control::Label2, "Результат проверки", "", "Результат проверки: %1"},
+    {Control::Label7, "Примечание", "", "Примечание: %1"},
     {Control::Text1, "Ответ", "Введите ответ на вопрос"},
     {Control::Command2, "", "Проверяет введённый ответ"},
     {Control::Command3, "", "Показывает оценку или закрывает программу"},
+    {Control::Command4, "", "Показывает следующий вопрос"},
     {Control::Command5, "", "Открывает окно с примерами перевода чисел"},
     {Control::Command6, "", "Открывает черновик для вычислений"},
 };
@@ -163,6 +166,7 @@ MainWindowLayout build(ProgramDifferences differences)
         ControlSpec& wanted = control_spec(layout.controls, text.control);
         wanted.accessible_name = text.name;
         wanted.accessible_description = text.description;
+        wanted.accessible_name_with_value = text.name_with_value;
     }
     layout.focus_order = {Control::Command1, Control::Command2, Control::Command3, Control::Command4,
                           Control::Text1,    Control::Command5, Control::Command6};

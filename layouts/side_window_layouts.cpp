@@ -13,7 +13,7 @@ constexpr FontSpec scratchpad_font{19, false};
 ScratchpadLayout scratchpad(TwipRect client_area, int box_width, int box_height)
 {
     return {scratchpad_title, client_area, {120, 120, box_width, box_height}, scratchpad_font,
-            "Черновик", "Место для записей и вычислений от руки"};
+            "Черновик", "Место для записей и вычислений: печатайте здесь всё, что нужно для перевода"};
 }
 
 RulesWindowLayout quiz_1_rules_window()

@@ -59,9 +59,12 @@ struct ControlSpec {
     Alignment alignment;
     // What a screen reader says where the visible text does not say it. A
     // label with a name of its own shows a value (a count, the question):
-    // the window then reads its current text out as the description.
+    // the window then reads its current text out as the description, and
+    // names it by accessible_name_with_value while it shows one, "%1" there
+    // standing for the value.
     std::string accessible_name = {};
     std::string accessible_description = {};
+    std::string accessible_name_with_value = {};
 };
 
 struct MainWindowLayout {

@@ -8,9 +8,11 @@ run_packages=(
 # and fuzzer runtimes, a private X server with tools to drive it like a person
 # would, a real window manager (xfwm4 with its settings daemon) and
 # screenshots to look at its frames, XTEST for the bench's clicks, the tools
-# that check the desktop files, and those that build the Debian package
-# (build-essential and debhelper, which dpkg-buildpackage checks for), check
-# it (lintian) and show its manual pages (man-db).
+# that check the desktop files, those that build the Debian package
+# (build-essential and debhelper, which dpkg-buildpackage checks for), check it (lintian) and show its manual pages (man-db), and a
+# screen reader with its speech server and the desktop's accessibility bus
+# for the test by ear (locales for the Russian locale that test compiles for
+# itself, libao's null sound device from the audio plugins).
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev
@@ -20,6 +22,7 @@ test_packages=(
     libxcb-xtest0-dev
     desktop-file-utils appstream
     dpkg-dev build-essential debhelper lintian man-db
+    orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core locales procps
 )
 # The bench counts instructions under valgrind's callgrind. Its richer font
 # set, fonts-noto-core and fonts-noto-color-emoji, bench/noto_font_set fetches

@@ -13,7 +13,9 @@
 
 #include "default_font_scope.h"
 #include "native_window.h"
+#include "news_label.h"
 #include "qt_colour.h"
+#include "screen_reader.h"
 #include "trainer_icon.h"
 #include "twips.h"
 #include "window_font.h"
@@ -46,12 +48,18 @@ void paint_role(QWidget& widget, QPalette::ColorRole role, const Paint& paint)
     widget.setPalette(palette);
 }
 
-// A label with a name of its own for screen readers shows a value: the name
-// says what it is, the description reads out the value it shows now.
-void read_value_out(QLabel& label)
+// A label with a name of its own for screen readers shows a value: the
+// description reads out the value it shows now, and the name says what it is,
+// with the value once it has one, for a review of the window.
+void read_value_out(QLabel& label, const ControlSpec& wanted)
 {
-    if (!label.accessibleName().isEmpty())
-        label.setAccessibleDescription(label.text());
+    if (wanted.accessible_name.empty())
+        return;
+    label.setAccessibleDescription(label.text());
+    if (wanted.accessible_name_with_value.empty() || label.text().isEmpty())
+        label.setAccessibleName(to_qstring(wanted.accessible_name));
+    else
+        label.setAccessibleName(to_qstring(wanted.accessible_name_with_value).arg(label.text()));
 }
 
 QLabel* make_label(const ControlSpec& wanted, QWidget* parent)
@@ -110,8 +118,12 @@ QLineEdit* make_text_box(const ControlSpec& wanted, QWidget* parent)
 
 }  // namespace
 
-Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), profile_(profile), side_windows_(profile)
+Form1::Form1(const TrainerProfile& profile, std::unique_ptr<RandomSource> random,
+             ScreenReaderCheck screen_reader_running)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      profile_(profile),
+      side_windows_(profile),
+      screen_reader_running_(std::move(screen_reader_running))
 {
     const MainWindowLayout& layout = *profile.main_window;
     setObjectName(QStringLiteral("Form1"));
@@ -167,7 +179,7 @@ QWidget* Form1::make_control(const ControlSpec& wanted)
     control->setAccessibleName(to_qstring(wanted.accessible_name));
     control->setAccessibleDescription(to_qstring(wanted.accessible_description));
     if (auto* label = qobject_cast<QLabel*>(control))
-        read_value_out(*label);
+        read_value_out(*label, wanted);
     return control;
 }
 
@@ -177,12 +189,30 @@ void Form1::connect_buttons()
         if (auto* button = qobject_cast<QPushButton*>(control_widget(control)))
             connect(button, &QPushButton::clicked, this, action);
     };
-    forward(Control::Command1, [this] { session_->start_test(); });
-    forward(Control::Command2, [this] { session_->check_answer(); });
-    forward(Control::Command3, [this] { session_->finish_test(); });
-    forward(Control::Command4, [this] { session_->next_question(); });
+    forward(Control::Command1, [this] { session_->start_test(); tell_news(); });
+    forward(Control::Command2, [this] { session_->check_answer(); tell_news(); });
+    forward(Control::Command3, [this] { session_->finish_test(); tell_news(); });
+    forward(Control::Command4, [this] { session_->next_question(); tell_news(); });
     forward(Control::Command5, [this] { side_windows_.show_rules(); });
     forward(Control::Command6, [this] { side_windows_.show_scratchpad(); });
+}
+
+Form1::ScreenReaderCheck Form1::default_screen_reader_check() { return screen_reader_running; }
+
+// Only while a screen reader runs: the focus then goes to the news, where a
+// sighted pupil's stays where the toolkit put it.
+void Form1::tell_news()
+{
+    const std::optional<std::string> news = news_.take();
+    if (!news || !screen_reader_running_ || !screen_reader_running_())
+        return;
+    if (!news_label_) {
+        news_label_ = new NewsLabel(this);
+        // Tab from the news reaches the answer box, Shift+Tab "Следующий вопрос".
+        if (QWidget* next = control_widget(Control::Command4))
+            setTabOrder(next, news_label_);
+    }
+    news_label_->say(to_qstring(*news));
 }
 
 QWidget* Form1::control_widget(Control control) const
@@ -193,9 +223,11 @@ QWidget* Form1::control_widget(Control control) const
 
 void Form1::set_caption(Control control, const std::string& text)
 {
+    news_.caption_set(control, text);
     if (auto* label = qobject_cast<QLabel*>(control_widget(control))) {
         label->setText(to_qstring(text));
-        read_value_out(*label);
+        if (const ControlSpec* wanted = find_control(profile_.main_window->controls, control))
+            read_value_out(*label, *wanted);
     }
 }
 
@@ -203,6 +235,7 @@ void Form1::set_caption(Control control, const std::string& text)
 // any other is a fault of the profile, caught by the debug build.
 void Form1::set_visible(Control control, bool visible)
 {
+    news_.visibility_set(control, visible);
     QWidget* widget = control_widget(control);
     Q_ASSERT(widget);
     if (widget)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,9 +12,11 @@
 #include "quiz_view.h"
 #include "random_source.h"
 #include "side_windows.h"
+#include "spoken_news.h"
 #include "trainer_profile.h"
 #include "window_layout.h"
 
+class NewsLabel;
 class QLineEdit;
 class QTimer;
 
@@ -25,8 +28,12 @@ class Form1 final : public QWidget, public QuizView {
     Q_OBJECT
 
 public:
+    // Asked after each press that brings news; tests put a reader of their own in.
+    using ScreenReaderCheck = std::function<bool()>;
+
     explicit Form1(const TrainerProfile& profile,
-                   std::unique_ptr<RandomSource> random = make_clock_seeded_random());
+                   std::unique_ptr<RandomSource> random = make_clock_seeded_random(),
+                   ScreenReaderCheck screen_reader_running = default_screen_reader_check());
     ~Form1() override;
 
     const QuizSession& session() const { return *session_; }
@@ -35,6 +42,8 @@ public:
     QWidget* control_widget(Control control) const;
     QTimer& timer1() const { return *timer1_; }
     SideWindows& side_windows() { return side_windows_; }
+    // Where the news goes while a screen reader runs; nullptr until there was some.
+    NewsLabel* news_label() const { return news_label_; }
 
     void set_caption(Control control, const std::string& text) override;
     void set_visible(Control control, bool visible) override;
@@ -48,6 +57,8 @@ public:
 private:
     QWidget* make_control(const ControlSpec& wanted);
     void connect_buttons();
+    void tell_news();
+    static ScreenReaderCheck default_screen_reader_check();
 
     const TrainerProfile& profile_;
     std::map<Control, QWidget*> controls_;
@@ -55,4 +66,7 @@ private:
     QTimer* timer1_ = nullptr;
     SideWindows side_windows_;
     std::unique_ptr<QuizSession> session_;
+    SpokenNews news_;
+    ScreenReaderCheck screen_reader_running_;
+    NewsLabel* news_label_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include <QPainter>
+#include <QShortcut>
 
 #include "native_window.h"
 #include "picture_painter.h"
@@ -38,6 +39,8 @@ Form2::Form2(const RulesWindowLayout& layout, const RulesPicture& picture)
     QWindow& native = native_window(*this);
     make_fixed_dialog_frame(native);
     keep_out_of_taskbar(native);
+    // Escape closes the window as its close button does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 void Form2::paintEvent(QPaintEvent*)

@@ -1,14 +1,19 @@
 #include "form3.h"
 
 #include <QPlainTextEdit>
+#include <QShortcut>
 
+#include "plain_text_accessible.h"
 #include "trainer_icon.h"
 #include "twips.h"
 #include "window_font.h"
 #include "window_layout.h"
 
-Form3::Form3(const ScratchpadLayout& layout) : QWidget(nullptr, Qt::Window), text1_(new QPlainTextEdit(this))
+Form3::Form3(const ScratchpadLayout& layout) : QWidget(nullptr, Qt::Window)
 {
+    // Before the box exists, so that a screen reader never meets Qt's own interface for it.
+    use_bounded_plain_text_accessible();
+    text1_ = new QPlainTextEdit(this);
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(layout.title));
@@ -27,4 +32,6 @@ Form3::Form3(const ScratchpadLayout& layout) : QWidget(nullptr, Qt::Window), tex
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->setFocus();
+    // Escape closes the window as its close button does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }

@@ -15,5 +15,5 @@ public:
     QPlainTextEdit* text_box() const { return text1_; }
 
 private:
-    QPlainTextEdit* text1_;
+    QPlainTextEdit* text1_ = nullptr;
 };

@@ -153,6 +153,29 @@ TEST_P(SideWindowsOfProgram, ClosingTheRulesWindowDiscardsItAndTouchesNothingEls
     EXPECT_NE(side_.rules_window(), nullptr) << "the button no longer opens it";
 }
 
+// Escape, in the window that is active, closes that one as its close button
+// does; the other stays open with what it holds.
+TEST_P(SideWindowsOfProgram, EscapeClosesTheActiveSideWindow)
+{
+    side_.show_rules();
+    QPointer<QWidget> rules = side_.rules_window();
+    ASSERT_TRUE(rules);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rules));
+    QTest::keyClick(rules, Qt::Key_Escape);
+    let_closed_windows_go();
+    EXPECT_TRUE(rules.isNull()) << "the rules window stays after Escape";
+
+    side_.show_rules();
+    Form3& scratchpad = open_scratchpad();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scratchpad));
+    QTest::keyClicks(scratchpad.text_box(), QStringLiteral("12"));
+    QPointer<QWidget> open_scratchpad = &scratchpad;
+    QTest::keyClick(scratchpad.text_box(), Qt::Key_Escape);
+    let_closed_windows_go();
+    EXPECT_TRUE(open_scratchpad.isNull()) << "the scratchpad stays after Escape";
+    EXPECT_NE(side_.rules_window(), nullptr) << "Escape in the scratchpad closed the rules window too";
+}
+
 TEST_P(SideWindowsOfProgram, ScratchpadIsASizableTaskbarWindowWithOneTextBox)
 {
     const ExpectedSideWindows c = expected_side_windows(GetParam().program);

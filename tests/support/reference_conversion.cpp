@@ -92,8 +92,11 @@ std::string group_binary_digits(const std::string& binary, int bits)
         return digits;
     };
     std::string result = groups(whole);
-    if (parts.has_comma)
-        result += "," + groups(fraction);
+    // Two appends, not "," + groups: g++ 12's -Wrestrict misreads the temporary in a Release build.
+    if (parts.has_comma) {
+        result += ',';
+        result += groups(fraction);
+    }
     return result;
 }
 
