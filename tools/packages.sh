@@ -9,8 +9,8 @@ run_packages=(
 # would, a real window manager (xfwm4 with its settings daemon) and
 # screenshots to look at its frames, XTEST for the bench's clicks, the tools
 # that check the desktop files, those that build the Debian package
-# (build-essential and debhelper, which dpkg-buildpackage checks for), check it (lintian) and show its manual pages (man-db), and a
-# screen reader with its speech server and the desktop's accessibility bus
+# (build-essential and debhelper, which dpkg-buildpackage checks for), check
+# it (lintian) and show its manual pages (man-db), and a screen reader with its speech server and the desktop's accessibility bus
 # for the test by ear (locales for the Russian locale that test compiles for
 # itself, libao's null sound device from the audio plugins).
 test_packages=(
