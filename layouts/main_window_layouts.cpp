@@ -144,7 +144,7 @@ MainWindowLayout build(ProgramDifferences differences)
 {
     std::vector<ControlSpec> controls = base_controls();
     std::erase_if(controls, [&](const ControlSpec& wanted) {
-        return std::ranges::find(differences.absent, wanted.name) != differences.absent.end();
+        return std::find(differences.absent.begin(), differences.absent.end(), wanted.name) != differences.absent.end();
     });
     for (auto [name, left] : differences.lefts)
         control_spec(controls, name).place.left = left;

@@ -6,7 +6,9 @@
 
 const ControlSpec* find_control(const std::vector<ControlSpec>& controls, Control name)
 {
-    const auto found = std::ranges::find(controls, name, &ControlSpec::name);
+    // std::find_if: the libc++ of the web build's emscripten has no std::ranges::find.
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [name](const ControlSpec& control) { return control.name == name; });
     return found == controls.end() ? nullptr : &*found;
 }
 

@@ -7,6 +7,7 @@
 
 #include "font_configuration_loading.h"
 #include "form1.h"
+#include "platform_session.h"
 #include "screen_check.h"
 #include "trainer_icon.h"
 #include "trainer_profile.h"
@@ -36,8 +37,12 @@ int run_trainer(int argc, char** argv, const TrainerProfile& profile, const char
     font_configuration.wait();
     // Links the windows to the program's menu entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_id));
+    prepare_platform_session(application);
     prepare_trainer_application(application);
     Form1 window(profile);
-    window.show();
+    // Not show(): Qt's web platform would make the window fill the page; on
+    // the desktop the two are the same.
+    window.setVisible(true);
+    activate_first_window(*window.windowHandle());
     return QApplication::exec();
 }

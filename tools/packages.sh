@@ -33,13 +33,13 @@ bench_packages=(
 )
 # What the Windows build needs: the MinGW-w64 cross compilers, the host's Qt
 # tools of the version that is cross-built from Debian's source package, the
-# tools that unpack that package, and NSIS and zip for the installer and the
-# portable archive.
+# tools that unpack that package, NSIS for the installer, wixl and msitools
+# (msibuild) for the MSI, and zip for the portable archive.
 windows_build_packages=(
     cmake ninja-build patch dpkg-dev
     g++-mingw-w64-x86-64-posix
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    nsis zip
+    nsis wixl msitools zip
 )
 # The Windows build's tests: GoogleTest's sources to cross-build, Wine on a
 # private X server, and the tools that drive and photograph Wine's windows.
@@ -48,6 +48,24 @@ windows_test_packages=(
     googletest
     wine wine64 fonts-wine fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick unzip
+)
+# What the web build needs: Debian's emscripten, the host's Qt tools of the
+# version that is built for WebAssembly from Debian's source package, the
+# tools that unpack that package, fonts-liberation2 for the fonts the pages
+# carry, and zip for the site's archive.
+web_build_packages=(
+    cmake ninja-build dpkg-dev
+    emscripten nodejs
+    qt6-base-dev qt6-base-dev-tools
+    fonts-liberation2 zip
+)
+# The web build's tests: node for the suites and the npm client, Debian's
+# chromium driven headless, and GoogleTest for the build of the tests' places
+# tool (the suites build GoogleTest's sources with emscripten).
+web_test_packages=(
+    "${web_build_packages[@]}"
+    googletest libgtest-dev
+    chromium
 )
 # What makes a Debian 13 system in which tools/in-debian-13 runs the commands.
 debian13_host_packages=(debootstrap)

@@ -15,7 +15,7 @@ void bring_to_front(QWidget& window)
     if (window.isMinimized())
         window.showNormal();
     else
-        window.show();
+        window.setVisible(true);  // show() would make it full screen on the web
     window.raise();
     window.activateWindow();
 }

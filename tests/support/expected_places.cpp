@@ -56,6 +56,8 @@ int main(int argc, char** argv)
         print_box("answer_box", control_box(main, "Text1"));
         print_box("prompt_label", control_box(main, "Label1"));
         print_box("verdict_label", control_box(main, "Label2"));
+        print_box("error_count", control_box(main, "Label4"));
+        print_box("clock_seconds", control_box(main, "Label13"));
         // The first hint label, hidden at start; radix-quiz-1 has none.
         std::printf("hint_label=()\n");
         for (const ExpectedControl& control : main.controls)
