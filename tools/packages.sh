@@ -9,19 +9,19 @@ run_packages=(
 # would, a real window manager (xfwm4 with its settings daemon) and
 # screenshots to look at its frames, XTEST for the bench's clicks, the tools
 # that check the desktop files, those that build the Debian package
-# (debhelper), check it (lintian) and show its manual pages (man-db), and a
-# screen reader with its speech server and the desktop's accessibility bus
+# (build-essential and debhelper, which dpkg-buildpackage checks for), check
+# it (lintian) and show its manual pages (man-db), and a screen reader with its speech server and the desktop's accessibility bus
 # for the test by ear (locales for the Russian locale that test compiles for
 # itself, libao's null sound device from the audio plugins).
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev
-    clang-14 libclang-rt-14-dev
+    clang libclang-rt-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils dbus
     xfwm4 xfconf imagemagick
     libxcb-xtest0-dev
     desktop-file-utils appstream
-    dpkg-dev debhelper lintian man-db
+    dpkg-dev build-essential debhelper lintian man-db
     orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core locales procps
 )
 # The bench counts instructions under valgrind's callgrind. Its richer font
@@ -67,3 +67,5 @@ web_test_packages=(
     googletest libgtest-dev
     chromium
 )
+# What makes a Debian 13 system in which tools/in-debian-13 runs the commands.
+debian13_host_packages=(debootstrap)

@@ -63,21 +63,26 @@ a11y_bus_is_up() { a11y_property Get string:org.a11y.Status string:IsEnabled > /
 poll 30 a11y_bus_is_up || { echo "FAIL: AT-SPI's bus does not answer: $(tail -n 3 "$work/at-spi.log")"; exit 1; }
 a11y_property Set string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true > /dev/null
 
-orca --replace > "$work/orca.log" 2>&1 &
-orca_pid=$!
-# Orca is ready once it has said so («Чтение с экрана включено» in Orca 43;
-# whatever a later version's words): the first line of the transcript.
-orca_has_spoken() { [ -s "$transcript" ]; }
-orca_is_ready() { orca_has_spoken || ! kill -0 "$orca_pid" 2> /dev/null; }
-poll 90 orca_is_ready
-if ! orca_has_spoken; then
-    if ! kill -0 "$orca_pid" 2> /dev/null; then
-        echo "skipped: Orca cannot start here: $(tail -n 5 "$work/orca.log" | tr '\n' ' ')"
-        exit 77
+# Starts Orca and waits until it is ready: once it has said so («Чтение с
+# экрана включено» in Orca 43; whatever a later version's words).
+start_orca() {
+    local mark
+    mark=$(wc -l < "$transcript")
+    orca --replace >> "$work/orca.log" 2>&1 &
+    orca_pid=$!
+    orca_has_spoken() { [ "$(wc -l < "$transcript")" -gt "$mark" ]; }
+    orca_is_ready() { orca_has_spoken || ! kill -0 "$orca_pid" 2> /dev/null; }
+    poll 90 orca_is_ready
+    if ! orca_has_spoken; then
+        if ! kill -0 "$orca_pid" 2> /dev/null; then
+            echo "skipped: Orca cannot start here: $(tail -n 5 "$work/orca.log" | tr '\n' ' ')"
+            exit 77
+        fi
+        echo "FAIL: Orca runs but said nothing in 90 s; speech-dispatcher: $(tail -n 3 "$work/speech-dispatcher.log")"
+        exit 1
     fi
-    echo "FAIL: Orca runs but said nothing in 90 s; speech-dispatcher: $(tail -n 3 "$work/speech-dispatcher.log")"
-    exit 1
-fi
+}
+start_orca
 
 # What was said since the transcript had this many lines, as one line:
 # speech-dispatcher hands its module one sentence at a time.
@@ -165,9 +170,28 @@ take_questions_by_ear() {
     xdotool key space
 }
 
-take_test_by_ear radix-quiz-1 "Системы счисления 1 (двоичная и десятичная)"
-take_test_by_ear radix-quiz-2 "Системы счисления 2 (8-ая, 16-ая и 10-ая)"
-take_test_by_ear radix-quiz-3 "Системы счисления 3 (2-ая, 8-ая и 16-ая)"
+# On a loaded machine Orca 43 now and then stops speaking for the rest of
+# its life, the program's key events unanswered (Qt logs keyEventError
+# NoReply), the next program's window unheard too. A pupil would restart the
+# screen reader; so does the test, and takes that program's test again, at
+# most twice. A program that is not heard as it should be fails every try.
+take_test_by_ear_with_fresh_orca_on_failure() {
+    local try failures_before=$failures
+    for try in 1 2 3; do
+        take_test_by_ear "$@"
+        [ "$failures" -gt "$failures_before" ] || return 0
+        [ "$try" -lt 3 ] || return 0
+        echo "== $1: try $try failed (above); Orca restarted, the test taken again"
+        failures=$failures_before
+        kill "$orca_pid" 2> /dev/null
+        wait "$orca_pid" 2> /dev/null
+        start_orca
+    done
+}
+
+take_test_by_ear_with_fresh_orca_on_failure radix-quiz-1 "Системы счисления 1 (двоичная и десятичная)"
+take_test_by_ear_with_fresh_orca_on_failure radix-quiz-2 "Системы счисления 2 (8-ая, 16-ая и 10-ая)"
+take_test_by_ear_with_fresh_orca_on_failure radix-quiz-3 "Системы счисления 3 (2-ая, 8-ая и 16-ая)"
 program=
 # For a look at what was said and logged: BY_EAR_KEEP=folder keeps the transcript and the logs.
 if [ -n "${BY_EAR_KEEP:-}" ]; then

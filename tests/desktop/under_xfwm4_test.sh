@@ -15,16 +15,17 @@ set -u
 programs_dir=$1
 expected_places=$2
 source "$(dirname "$0")/../support/private_x_session.sh"
-require_tools Xvfb xfwm4 dbus-run-session xdotool xwininfo xprop xev import
+require_tools Xvfb xfwm4 dbus-daemon xdotool xwininfo xprop xev import
 
 start_private_x_server 1280x1024x24
 
-# xfwm4 keeps its settings in xfconfd, which it reaches through a session bus;
+# xfwm4 keeps its settings in xfconfd, which the session bus starts for it;
 # both keep their files in the private folder.
+[ -n "$bus_pid" ] || { echo "FAIL: no session bus for xfwm4"; exit 1; }
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off > "$work/xfwm4.log" 2>&1 &
+NO_AT_BRIDGE=1 xfwm4 --compositor=off > "$work/xfwm4.log" 2>&1 &
 wm_pid=$!
-trap 'kill "$wm_pid" 2> /dev/null; cleanup' EXIT
+trap 'kill "$wm_pid" 2> /dev/null; wait "$wm_pid"; cleanup' EXIT
 
 # Runs the command again every tenth of a second until it succeeds; false
 # once the seconds have passed.

@@ -24,10 +24,12 @@ void print_box(const char* name, const QRect& box)
     std::printf("%s=(%d %d %d %d)\n", name, box.x(), box.y(), box.width(), box.height());
 }
 
+// The control is used within the call that finds it: g++ 14 takes a
+// reference kept from a call with a temporary argument (the name's
+// std::string) for one that may point into that temporary.
 QRect control_box(const ExpectedWindow& window, const char* name)
 {
-    const ExpectedControl& control = expected_control(window, name);
-    return twips_to_pixels(control.place());
+    return twips_to_pixels(expected_control(window, name).place());
 }
 
 }  // namespace

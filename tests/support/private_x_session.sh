@@ -22,11 +22,59 @@ work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
 xvfb_pid=
+bus_pid=
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    end_private_session_bus
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2> /dev/null
+        wait "$xvfb_pid" 2> /dev/null
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The processes whose parent is the given one, from /proc.
+children_of() {
+    local stat line
+    for stat in /proc/[0-9]*/stat; do
+        line=$(< "$stat") 2> /dev/null || continue
+        # After the command's name, in brackets that may hold anything: the state, then the parent.
+        read -r _ line _ <<< "${line##*) }"
+        [ "$line" = "$1" ] && { line=${stat%/stat}; echo "${line#/proc/}"; }
+    done
+    return 0
+}
+
+# Ends a process that is not this shell's child, and waits until it is gone.
+end_process() {
+    kill "$1" 2> /dev/null || return 0
+    local deadline=$((SECONDS + 10))
+    while kill -0 "$1" 2> /dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || { kill -KILL "$1" 2> /dev/null; return 0; }
+        sleep 0.05
+    done
+}
+
+# A session bus of the test's own, in DBUS_SESSION_BUS_ADDRESS for everything
+# the test starts. It is ended by its pid, after the services it started for
+# its clients (xfwm4's xfconfd, for one): killed before them, it would leave
+# them orphaned.
+start_private_session_bus() {
+    local printed
+    printed=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<< "$printed")
+    export DBUS_SESSION_BUS_ADDRESS
+    bus_pid=$(sed -n 2p <<< "$printed")
+}
+end_private_session_bus() {
+    [ -n "$bus_pid" ] || return 0
+    local service
+    for service in $(children_of "$bus_pid"); do
+        end_process "$service"
+    done
+    end_process "$bus_pid"
+    bus_pid=
+}
 
 failures=0
 fail() {
@@ -50,11 +98,11 @@ start_private_x_server() {
         exit 1
     fi
     export DISPLAY=":$display_number"
-    # A private session bus, so that Qt starts no dbus-launch of its own.
-    if command -v dbus-run-session > /dev/null; then
-        launcher=(dbus-run-session --)
-    else
-        launcher=()
+    # A private session bus, so that Qt starts no dbus-launch of its own. The
+    # programs are started through "${launcher[@]}", which is nothing now
+    # that the bus is the session's.
+    launcher=()
+    if ! command -v dbus-daemon > /dev/null || ! start_private_session_bus; then
         export DBUS_SESSION_BUS_ADDRESS=disabled:
     fi
 }

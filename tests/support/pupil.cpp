@@ -79,7 +79,9 @@ std::unique_ptr<Form1> open_main_window(const TrainerProfile& profile)
 {
     auto window = std::make_unique<Form1>(profile);
     window->show();
-    QApplication::setActiveWindow(window.get());
+    // Activated through the platform, as the window system would on a click.
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get())) << "the main window did not become active";
     QCoreApplication::processEvents();
     return window;
 }

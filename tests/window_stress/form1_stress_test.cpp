@@ -180,8 +180,10 @@ void Hands::click_at(QPoint place)
 {
     ++figures_.clicks;
     // A click brings the window to the front and gives it the keyboard.
-    if (!form_.isActiveWindow())
-        QApplication::setActiveWindow(&form_);
+    if (!form_.isActiveWindow()) {
+        form_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form_)) << "a click did not make the main window active";
+    }
     QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
 }
 
@@ -372,7 +374,8 @@ TEST_P(Form1Stress, StaysTrueToItsSessionAndStillAnswers)
     while (figures.events < events_per_program && first_disagreement.empty()) {
         form = std::make_unique<Form1>(profile);
         form->show();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get())) << "the new main window did not become active";
         // The clock as fast as the event loop goes, so that ticks come between all
         // other events and while message boxes are open.
         form->timer1().setInterval(1);

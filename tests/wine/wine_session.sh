@@ -45,6 +45,8 @@ fi
 wineserver -p
 stop_wine() {
     wineserver -k 2> /dev/null
+    # The server ends on its own time: wait for it, so nothing is left when the session is.
+    wineserver -w 2> /dev/null
     cleanup
 }
 trap stop_wine EXIT
