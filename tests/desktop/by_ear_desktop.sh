@@ -3,23 +3,7 @@
 # of each program by ear. $programs_dir, $answer_for_prompt and $work are set.
 set -u
 
-failures=0
-fail() {
-    echo "FAIL: ${program:+$program: }$*"
-    failures=$((failures + 1))
-}
-
-# Runs the command again every tenth of a second until it succeeds; false
-# once the seconds have passed.
-poll() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_steps.sh"
 
 # speech-dispatcher's generic module, whose "synthesis" appends each utterance
 # to the transcript as one line; the only module, so every voice is it. It

@@ -27,18 +27,6 @@ NO_AT_BRIDGE=1 xfwm4 --compositor=off > "$work/xfwm4.log" 2>&1 &
 wm_pid=$!
 trap 'kill "$wm_pid" 2> /dev/null; wait "$wm_pid"; cleanup' EXIT
 
-# Runs the command again every tenth of a second until it succeeds; false
-# once the seconds have passed.
-poll() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
 wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
 if ! poll 60 wm_is_up; then
     if ! kill -0 "$wm_pid" 2> /dev/null; then

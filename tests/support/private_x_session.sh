@@ -76,11 +76,7 @@ end_private_session_bus() {
     bus_pid=
 }
 
-failures=0
-fail() {
-    echo "FAIL: ${program:+$program: }$*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/test_steps.sh"
 
 # Starts Xvfb with a screen of the given size (e.g. 1024x768x24) on a display
 # it picks itself, and points DISPLAY at it; further arguments go to Xvfb
