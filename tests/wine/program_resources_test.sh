@@ -19,11 +19,7 @@ dlls=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 desktop=$here/../../desktop
 source "$here/../../tools/programs.sh"
-failures=0
-fail() {
-    echo "FAIL: $program: $*"
-    failures=$((failures + 1))
-}
+source "$here/../support/test_steps.sh"
 
 # Checks one field of the reader's output: NAME, then the test on its value.
 field_is() {
